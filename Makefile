@@ -1,0 +1,28 @@
+# The two commands of the README. Each installs what is missing first, so both work on a fresh
+# Debian 12 machine, as root or through sudo.
+.PHONY: run test deps build bench art soak clean
+
+deps:
+	tools/install-deps
+
+build: deps
+	cmake --preset release
+	cmake --build --preset release
+
+run: build
+	./build/release/app/glintrow
+
+test: deps
+	cmake --preset test
+	cmake --build --preset test
+	ctest --preset test
+
+bench: build
+	bench/run-all
+
+# Redraws every picture under assets/ (the generator is deterministic: nothing changes unless it did).
+art: build
+	./build/release/tools/artgen/glintrow-artgen assets
+
+clean:
+	rm -rf build

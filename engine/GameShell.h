@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string_view>
+
+namespace glintrow {
+
+class BoardModel;
+
+enum class GameTimer { Timer2, Timer3, Timer4 };
+enum class GameLabel { Label1, Label2, Label3 };
+
+// What the game asks of the window that shows it. The engine decides; the window only shows.
+// Positions are pixels of the scene.
+class GameShell {
+public:
+    virtual ~GameShell() = default;
+
+    // Gives the separator the rod of a board of `cellsPerSide` cells, moves it to (left, top), shows it.
+    virtual void showSeparator(int cellsPerSide, int left, int top) = 0;
+    // Creates cell `c` of both boards unless it exists (cell 0 always does), places it and shows it.
+    virtual void placeCell(int c, int playerLeft, int goalLeft, int top) = 0;
+    // Hides cell 0 of both boards and the separator and destroys every other cell.
+    virtual void removeBoards() = 0;
+    // Paints every cell of both boards with the plain picture of the value the maps hold for it.
+    virtual void Update(const BoardModel& board) = 0;
+    // Puts the highlighted picture of `value` on cell `c` of the player's board.
+    virtual void showHighlighted(int c, int value) = 0;
+    virtual void setCaption(GameLabel label, std::string_view text) = 0;
+    virtual void setCongratulationsVisible(bool visible) = 0;
+    // Shows the level banner; once shown it is never hidden again.
+    virtual void showBanner() = 0;
+    // Enabling a timer that already runs keeps its phase.
+    virtual void setTimerEnabled(GameTimer timer, bool enabled) = 0;
+    // Redraws the window at once, inside the running handler.
+    virtual void repaintNow() = 0;
+};
+
+} // namespace glintrow
