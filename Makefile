@@ -1,6 +1,6 @@
 # The two commands of the README. Each installs what is missing first, so both work on a fresh
 # Debian 12 machine, as root or through sudo.
-.PHONY: run test deps build bench art soak clean
+.PHONY: run test deps build bench art soak clean package lint
 
 deps:
 	tools/install-deps
@@ -26,3 +26,11 @@ art: build
 
 clean:
 	rm -rf build
+
+# A .deb of the release build; its dependencies are derived from the binary.
+package: build
+	cd build/release && cpack
+
+# Formatting and static analysis on the project's own sources.
+lint: build
+	tools/lint build/release
