@@ -47,7 +47,16 @@ public:
     bool bGameStarted() const { return bGameStarted_; }
     bool bLevelUp() const { return bLevelUp_; }
 
+    // Test hook: the "nothing selected" state, which play only passes through inside a click.
+    void clearSelectionForTest() { bObjSelected_ = false; }
+
 private:
+    void placeCells();
+    void selectStartingPiece();
+    int drawStepperCell();
+    void makeStep(int from, int to);
+    void showLevelSolved();
+
     GameShell& shell_;
     RandomSource& random_;
     BoardModel board_;

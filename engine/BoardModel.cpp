@@ -1,0 +1,42 @@
+#include "BoardModel.h"
+
+#include <cassert>
+#include <utility>
+
+namespace glintrow {
+
+void BoardModel::dimension(int n)
+{
+    assert(n >= 1);
+    n_ = n;
+    play_.assign(cellCount(), 0);
+    goal_.assign(cellCount(), 0);
+}
+
+void BoardModel::loadStripes()
+{
+    for (int c = 0; c < cellCount(); ++c) {
+        play_[c] = c / side();
+        goal_[c] = c / side();
+    }
+}
+
+void BoardModel::exchange(int a, int b)
+{
+    assert(a >= 0 && a < cellCount() && b >= 0 && b < cellCount());
+    std::swap(play_[a], play_[b]);
+}
+
+void BoardModel::clear()
+{
+    n_ = 0;
+    play_.clear();
+    goal_.clear();
+}
+
+bool BoardModel::matchesGoal() const
+{
+    return play_ == goal_;
+}
+
+} // namespace glintrow

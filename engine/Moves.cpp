@@ -1,0 +1,56 @@
+#include "Game.h"
+
+#include "GameShell.h"
+#include "RandomSource.h"
+#include "StepList.h"
+
+#include <array>
+#include <cassert>
+#include <string>
+
+namespace glintrow {
+
+std::vector<int> Game::BuildStepList(int c) const
+{
+    assert(rule_ == 1); // the diagonal rule is the only one the level table uses
+    const StepList list = diagonalSteps(board_.side(), c);
+    return {list.begin(), list.end()};
+}
+
+// One random step of the piece on cell IZ. Draws without re-seeding: the scramble re-seeded just before.
+void Game::PossibleSteps(int IZ)
+{
+    assert(rule_ == 1);
+    const StepList list = diagonalSteps(board_.side(), IZ);
+    const int index = randomIndex(list.size - 1, random_.draw());
+    board_.exchange(IZ, list.cells[index]);
+    shell_.Update(board_);
+}
+
+void Game::SetLevel(int count)
+{
+    // With no step the board would stay solved and the passes would never end.
+    assert(count >= 1 && board_.exists());
+    do {
+        for (int step = 0; step < count; ++step)
+            PossibleSteps(drawStepperCell());
+        // Only a whole pass is checked: the board may pass through the goal on the way.
+    } while (board_.matchesGoal());
+    shell_.setCaption(GameLabel::Label1, std::to_string(iSteps_));
+}
+
+// One of the n + 1 cells holding iSteper; the first and last get half the weight of the others.
+int Game::drawStepperCell()
+{
+    std::array<int, 6> StepperList{};
+    int count = 0;
+    for (int c = 0; c < board_.cellCount(); ++c) {
+        if (board_.playValue(c) == iSteper_)
+            StepperList[count++] = c;
+    }
+    assert(count == board_.side());
+    random_.reseedFromClock();
+    return StepperList[randomIndex(board_.n(), random_.draw())];
+}
+
+} // namespace glintrow

@@ -1,0 +1,48 @@
+#include "Game.h"
+
+#include "GameShell.h"
+
+#include <algorithm>
+#include <cassert>
+#include <string>
+
+namespace glintrow {
+
+void Game::playerCellClicked(int c)
+{
+    assert(board_.exists() && c >= 0 && c < board_.cellCount());
+    // A piece of the moving value is never a destination: a click on it selects it.
+    if (board_.playValue(c) == iSteper_) {
+        iSelect1_ = c;
+        bObjSelected_ = true;
+        shell_.showHighlighted(c, iSteper_);
+    }
+    if (bObjSelected_)
+        CalcPosibleSteps(iSelect1_, c);
+    // A step just carried the selected piece onto c: it stays selected there, shown plain until
+    // the pointer next moves over the board.
+    if (!bObjSelected_ && board_.playValue(c) == iSteper_) {
+        bObjSelected_ = true;
+        iSelect1_ = c;
+    }
+    CompareMaps();
+}
+
+void Game::CalcPosibleSteps(int from, int to)
+{
+    const std::vector<int> StepList = BuildStepList(from);
+    if (std::find(StepList.begin(), StepList.end(), to) != StepList.end())
+        makeStep(from, to);
+    // Repainted either way, which also takes the highlight off the selected piece.
+    shell_.Update(board_);
+}
+
+void Game::makeStep(int from, int to)
+{
+    board_.exchange(from, to);
+    ++iSteps_;
+    shell_.setCaption(GameLabel::Label1, std::to_string(iSteps_));
+    bObjSelected_ = false;
+}
+
+} // namespace glintrow
