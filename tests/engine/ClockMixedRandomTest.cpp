@@ -1,0 +1,45 @@
+#include "ClockMixedRandom.h"
+
+#include <gtest/gtest.h>
+
+using namespace glintrow;
+
+namespace {
+
+std::uint64_t frozenClock()
+{
+    return 1'000'000'007;
+}
+
+TEST(ClockMixedRandom, drawsStayInTheHalfOpenUnitInterval)
+{
+    ClockMixedRandom random;
+    for (int k = 0; k < 100'000; ++k) {
+        if (k % 7 == 0)
+            random.reseedFromClock();
+        const float r = random.draw();
+        ASSERT_GE(r, 0.0f);
+        ASSERT_LT(r, 1.0f);
+    }
+}
+
+// The scramble re-seeds before every step, many times within one clock tick.
+TEST(ClockMixedRandom, reseedsWithinOneClockTickStillGiveNewDraws)
+{
+    ClockMixedRandom random(42, &frozenClock);
+    random.reseedFromClock();
+    const float first = random.draw();
+    random.reseedFromClock();
+    EXPECT_NE(random.draw(), first);
+}
+
+TEST(ClockMixedRandom, aReseedMixesTheClockIntoTheStateRatherThanRestarting)
+{
+    ClockMixedRandom one(1, &frozenClock);
+    ClockMixedRandom two(2, &frozenClock);
+    one.reseedFromClock();
+    two.reseedFromClock();
+    EXPECT_NE(one.draw(), two.draw());
+}
+
+} // namespace

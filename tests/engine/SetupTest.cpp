@@ -1,0 +1,117 @@
+#include "TestDoubles.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace glintrow;
+using namespace glintrow::test;
+
+namespace {
+
+struct SizeCase {
+    int level;
+    int side;
+    PlacedCell first;
+    PlacedCell last;
+    int separatorTop;
+};
+
+// The player's board ends at x = 387 and the goal board begins at 397 on every size.
+const SizeCase kSizes[] = {
+    {1, 3, {0, 195, 397, 224}, {8, 323, 525, 352}, 224},
+    {11, 4, {0, 131, 397, 192}, {15, 323, 589, 384}, 192},
+    {31, 5, {0, 67, 397, 160}, {24, 323, 653, 416}, 160},
+    {61, 6, {0, 3, 397, 123}, {35, 323, 717, 443}, 123},
+};
+
+TEST(Setup, placesBothBoardsAndTheSeparatorForEverySize)
+{
+    for (const auto& size : kSizes) {
+        SCOPED_TRACE(size.level);
+        GameFixture f;
+        f.advanceTo(size.level);
+        f.game.Timer4Tick();
+        const auto& placed = f.shell.placed;
+        ASSERT_EQ(placed.size(), static_cast<size_t>(size.side * size.side));
+        EXPECT_EQ(placed.front(), size.first);
+        EXPECT_EQ(placed.back(), size.last);
+        for (size_t c = 0; c < placed.size(); ++c)
+            EXPECT_EQ(placed[c].c, static_cast<int>(c));
+        EXPECT_EQ(f.shell.separator, (std::vector<int>{size.side, 387, size.separatorTop}));
+        EXPECT_EQ(f.game.board().side(), size.side);
+    }
+}
+
+TEST(Setup, callsTheWindowInOrderAndSelectsTheFirstMovingPiece)
+{
+    for (int level : kFirstLevelOfSize) {
+        SCOPED_TRACE(level);
+        GameFixture f;
+        f.advanceTo(level);
+        f.game.Timer4Tick();
+        const int cells = f.game.board().cellCount();
+        const auto& calls = f.shell.calls;
+
+        std::vector<std::string> opening{"repaintNow", "showSeparator"};
+        opening.insert(opening.end(), cells, "placeCell");
+        opening.push_back("repaintNow");
+        ASSERT_GT(calls.size(), opening.size() + 2);
+        EXPECT_TRUE(std::equal(opening.begin(), opening.end(), calls.begin()));
+        // The scramble's repaints, one per random step, then the final repaint and the selection.
+        EXPECT_TRUE(std::all_of(calls.begin() + opening.size(), calls.end() - 1,
+                                [](const std::string& call) { return call == "Update"; }));
+        EXPECT_EQ(calls.back(), "showHighlighted");
+
+        const std::vector<int> values = f.playValues();
+        const auto firstMoving =
+            static_cast<int>(std::find(values.begin(), values.end(), f.game.iSteper()) - values.begin());
+        EXPECT_EQ(f.game.iSelect1(), firstMoving);
+        EXPECT_EQ(f.shell.highlighted, firstMoving);
+        EXPECT_TRUE(f.game.bObjSelected());
+        EXPECT_EQ(f.shell.caption(GameLabel::Label1), "0");
+        EXPECT_FALSE(f.game.board().matchesGoal());
+    }
+}
+
+TEST(Setup, startsTheStepCounterAndSelectionAfresh)
+{
+    GameFixture f;
+    f.buildSolved(4);
+    f.game.playerCellClicked(4);
+    f.game.playerCellClicked(0);
+    ASSERT_EQ(f.game.iSteps(), 1);
+
+    f.game.newGameCommand();
+    f.game.Timer4Tick();
+
+    EXPECT_EQ(f.game.iSteps(), 0);
+    EXPECT_EQ(f.shell.caption(GameLabel::Label1), "0");
+    EXPECT_EQ(f.game.board().playValue(f.game.iSelect1()), f.game.iSteper());
+}
+
+TEST(Setup, withoutAGameUnderWayOnlyRepaints)
+{
+    GameFixture f;
+    f.game.NewGame();
+    EXPECT_EQ(f.shell.calls, std::vector<std::string>{"repaintNow"});
+    EXPECT_FALSE(f.game.board().exists());
+    EXPECT_EQ(f.random.draws, 0);
+}
+
+TEST(Teardown, removesTheBoardsAndEndsTheGameAndCanRunTwice)
+{
+    GameFixture f;
+    f.buildSolved(31);
+    f.game.ResetGame();
+    EXPECT_EQ(f.shell.calls, std::vector<std::string>{"removeBoards"});
+    EXPECT_FALSE(f.game.board().exists());
+    EXPECT_EQ(f.game.board().n(), 0);
+    EXPECT_FALSE(f.game.bGameStarted());
+
+    f.game.ResetGame();
+    EXPECT_EQ(f.shell.removals, 2);
+    EXPECT_FALSE(f.game.board().exists());
+}
+
+} // namespace

@@ -1,0 +1,140 @@
+#pragma once
+
+#include "Game.h"
+#include "GameShell.h"
+#include "RandomSource.h"
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace glintrow::test {
+
+// Returns the queued draws first, then a fixed pseudo-random sequence, so every run is the same.
+class ScriptedRandom : public RandomSource {
+public:
+    std::deque<float> queued;
+    int reseeds = 0;
+    int draws = 0;
+
+    void reseedFromClock() override { ++reseeds; }
+    float draw() override
+    {
+        ++draws;
+        if (queued.empty())
+            return std::uniform_real_distribution<float>(0.0f, 1.0f)(fallback_);
+        const float r = queued.front();
+        queued.pop_front();
+        return r;
+    }
+
+private:
+    std::minstd_rand fallback_{12345};
+};
+
+struct PlacedCell {
+    int c, playerLeft, goalLeft, top;
+    bool operator==(const PlacedCell&) const = default;
+};
+
+// Records what the engine asks of the window; `calls` keeps the order of the board calls.
+class RecordingShell : public GameShell {
+public:
+    std::vector<std::string> calls;
+    std::vector<PlacedCell> placed;
+    std::vector<int> separator; // cellsPerSide, left, top
+    std::optional<int> highlighted;
+    std::map<GameTimer, bool> timers;
+    std::map<GameLabel, std::string> captions;
+    int updates = 0;
+    int removals = 0;
+    bool congratulations = false;
+    bool banner = false;
+
+    void showSeparator(int cellsPerSide, int left, int top) override
+    {
+        calls.push_back("showSeparator");
+        separator = {cellsPerSide, left, top};
+    }
+    void placeCell(int c, int playerLeft, int goalLeft, int top) override
+    {
+        calls.push_back("placeCell");
+        placed.push_back({c, playerLeft, goalLeft, top});
+    }
+    void removeBoards() override
+    {
+        calls.push_back("removeBoards");
+        ++removals;
+    }
+    void Update(const BoardModel&) override
+    {
+        calls.push_back("Update");
+        ++updates;
+    }
+    void showHighlighted(int c, int) override
+    {
+        calls.push_back("showHighlighted");
+        highlighted = c;
+    }
+    void setCaption(GameLabel label, std::string_view text) override { captions[label] = text; }
+    void setCongratulationsVisible(bool visible) override { congratulations = visible; }
+    void showBanner() override { banner = true; }
+    void setTimerEnabled(GameTimer timer, bool enabled) override { timers[timer] = enabled; }
+    void repaintNow() override { calls.push_back("repaintNow"); }
+
+    bool enabled(GameTimer timer) const { return timers.count(timer) && timers.at(timer); }
+    std::string caption(GameLabel label) const { return captions.count(label) ? captions.at(label) : ""; }
+    void forgetCalls()
+    {
+        calls.clear();
+        placed.clear();
+        highlighted.reset();
+        updates = 0;
+        removals = 0;
+    }
+};
+
+// A game with its shell and random source, and the ways tests reach a level.
+struct GameFixture {
+    RecordingShell shell;
+    ScriptedRandom random;
+    Game game{shell, random};
+
+    // Plays the flow up to `level`'s banner, the way New Game and the advances do.
+    void advanceTo(int level)
+    {
+        game.newGameCommand();
+        while (game.iLevel() < level)
+            game.SetNextLevel();
+    }
+    // The boards of `level`, put back into the goal arrangement, with nothing recorded yet.
+    void buildSolved(int level)
+    {
+        advanceTo(level);
+        game.Timer4Tick();
+        game.LoadObjects();
+        shell.forgetCalls();
+    }
+    std::vector<int> playValues() const
+    {
+        std::vector<int> values;
+        for (int c = 0; c < game.board().cellCount(); ++c)
+            values.push_back(game.board().playValue(c));
+        return values;
+    }
+    std::vector<int> goalValues() const
+    {
+        std::vector<int> values;
+        for (int c = 0; c < game.board().cellCount(); ++c)
+            values.push_back(game.board().goalValue(c));
+        return values;
+    }
+};
+
+// The first level of each board size, 3 x 3 to 6 x 6.
+inline constexpr int kFirstLevelOfSize[] = {1, 11, 31, 61};
+
+} // namespace glintrow::test
