@@ -1,0 +1,78 @@
+#include "Catalogue.h"
+
+#include "HelpPicture.h"
+#include "Icons.h"
+#include "Panels.h"
+#include "Promos.h"
+#include "Rods.h"
+#include "SceneBackground.h"
+#include "Tiles.h"
+
+#include <QPainter>
+
+namespace artgen {
+namespace {
+
+constexpr int kPieceValues = 6;
+const QSize kCell{64, 64};
+const QRectF kCellRect{0, 0, 64, 64};
+
+void addPieces(std::vector<Picture>& pictures)
+{
+    for (int value = 0; value < kPieceValues; ++value) {
+        pictures.push_back({QStringLiteral("piece_base_%1").arg(value), kCell, [value](QPainter& p) {
+                                drawPiece(p, kCellRect, value, false);
+                            }});
+    }
+    for (int value = 0; value < kPieceValues; ++value) {
+        pictures.push_back({QStringLiteral("piece_captured_%1").arg(value), kCell, [value](QPainter& p) {
+                                drawPiece(p, kCellRect, value, true);
+                            }});
+    }
+    pictures.push_back({QStringLiteral("cell_empty"), kCell, [](QPainter& p) {
+                            drawTile(p, kCellRect);
+                        }});
+}
+
+void addRods(std::vector<Picture>& pictures)
+{
+    for (int cells = 3; cells <= 6; ++cells) {
+        pictures.push_back(
+            {QStringLiteral("rod_%1").arg(cells), QSize(10, rodHeight(cells)), [cells](QPainter& p) {
+                 drawRod(p, cells);
+             }});
+    }
+}
+
+} // namespace
+
+std::vector<Picture> gamePictures()
+{
+    std::vector<Picture> pictures;
+    addPieces(pictures);
+    pictures.push_back({QStringLiteral("scene_background"), QSize(784, 510), drawSceneBackground});
+    pictures.push_back({QStringLiteral("panel_steps"), QSize(350, 93), drawStepPanel});
+    pictures.push_back({QStringLiteral("panel_level"), QSize(350, 93), drawLevelPanel});
+    pictures.push_back({QStringLiteral("name_strip"), QSize(175, 17), drawNameStrip});
+    pictures.push_back({QStringLiteral("congratulations"), QSize(450, 80), drawCongratulations});
+    addRods(pictures);
+    pictures.push_back({QStringLiteral("icon_window"), QSize(64, 64), [](QPainter& p) {
+                            drawIconMotif(p, 64);
+                        }});
+    pictures.push_back({QStringLiteral("icon_about"), QSize(16, 16), [](QPainter& p) {
+                            drawIconMotif(p, 16);
+                        }});
+    pictures.push_back({QStringLiteral("help"), QSize(400, 520), drawHelpPicture});
+    pictures.push_back({QStringLiteral("promo_marblefall"), QSize(480, 300), drawMarblefallPromo});
+    pictures.push_back({QStringLiteral("promo_hexaglow"), QSize(480, 300), drawHexaglowPromo});
+    return pictures;
+}
+
+Picture hicolorIcon(int size)
+{
+    return {QStringLiteral("%1x%1").arg(size), QSize(size, size), [size](QPainter& p) {
+                drawIconMotif(p, size);
+            }};
+}
+
+} // namespace artgen

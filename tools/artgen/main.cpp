@@ -1,0 +1,89 @@
+// glintrow-artgen: draws every picture of the game and writes it as PNG.
+//
+//   glintrow-artgen ASSETS_DIR [--desktop DESKTOP_DIR] [--contact-sheet FILE]
+//
+// ASSETS_DIR receives name.png and name@2x.png for every picture the game compiles in.
+// --desktop writes the application icon at each desktop size to
+//   DESKTOP_DIR/icons/hicolor/NxN/apps/example.glintrow.Glintrow.png.
+// --contact-sheet writes all pictures, 1x and 2x, labelled, on one sheet for review.
+// The output depends only on the code and the installed fonts: a re-run writes the same bytes.
+
+#include "Catalogue.h"
+#include "ContactSheet.h"
+#include "Icons.h"
+#include "Rendering.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QGuiApplication>
+
+#include <cstdio>
+
+namespace {
+
+const char kAppId[] = "example.glintrow.Glintrow";
+
+bool save(const QImage& image, const QString& path)
+{
+    if (artgen::writePng(image, path)) {
+        return true;
+    }
+    std::fprintf(stderr, "glintrow-artgen: cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+bool writeGamePictures(const QDir& assets)
+{
+    bool ok = true;
+    for (const artgen::Picture& picture : artgen::gamePictures()) {
+        ok = save(artgen::render(picture, 1), assets.filePath(picture.name + ".png")) && ok;
+        ok = save(artgen::render(picture, 2), assets.filePath(picture.name + "@2x.png")) && ok;
+    }
+    return ok;
+}
+
+bool writeDesktopIcons(const QDir& desktop)
+{
+    bool ok = true;
+    for (int size : artgen::kHicolorSizes) {
+        const QString path =
+            desktop.filePath(QStringLiteral("icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(kAppId));
+        ok = save(artgen::render(artgen::hicolorIcon(size), 1), path) && ok;
+    }
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // Drawing needs fonts but no screen.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Draws every picture of Glintrow as PNG (1x and @2x)."));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("assets"), QStringLiteral("Folder for the game's pictures."));
+    const QCommandLineOption desktopOption(
+        QStringLiteral("desktop"),
+        QStringLiteral("Also write the hicolor application icons under <dir>/icons."), QStringLiteral("dir"));
+    const QCommandLineOption sheetOption(
+        QStringLiteral("contact-sheet"),
+        QStringLiteral("Also write a labelled sheet of all pictures to <file>."), QStringLiteral("file"));
+    parser.addOption(desktopOption);
+    parser.addOption(sheetOption);
+    parser.process(app);
+    if (parser.positionalArguments().size() != 1) {
+        parser.showHelp(2);
+    }
+
+    bool ok = writeGamePictures(QDir(parser.positionalArguments().constFirst()));
+    if (parser.isSet(desktopOption)) {
+        ok = writeDesktopIcons(QDir(parser.value(desktopOption))) && ok;
+    }
+    if (parser.isSet(sheetOption)) {
+        ok = save(artgen::contactSheet(artgen::gamePictures()), parser.value(sheetOption)) && ok;
+    }
+    return ok ? 0 : 1;
+}
