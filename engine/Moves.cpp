@@ -4,8 +4,9 @@
 #include "RandomSource.h"
 #include "StepList.h"
 
-#include <array>
+#include <bit>
 #include <cassert>
+#include <cstdint>
 #include <string>
 
 namespace glintrow {
@@ -42,15 +43,16 @@ void Game::SetLevel(int count)
 // One of the n + 1 cells holding iSteper; the first and last get half the weight of the others.
 int Game::drawStepperCell()
 {
-    std::array<int, 6> StepperList{};
-    int count = 0;
-    for (int c = 0; c < board_.cellCount(); ++c) {
-        if (board_.playValue(c) == iSteper_)
-            StepperList[count++] = c;
-    }
-    assert(count == board_.side());
+    // StepperList as a bit set, bit c for cell c: same cells in the same ascending order, built
+    // without a branch on where the pieces happen to stand (this runs for every scramble step).
+    std::uint64_t StepperList = 0;
+    for (int c = 0; c < board_.cellCount(); ++c)
+        StepperList |= std::uint64_t{board_.playValue(c) == iSteper_} << c;
+    assert(std::popcount(StepperList) == board_.side());
     random_.reseedFromClock();
-    return StepperList[randomIndex(board_.n(), random_.draw())];
+    for (int index = randomIndex(board_.n(), random_.draw()); index > 0; --index)
+        StepperList &= StepperList - 1; // drops the lowest entry
+    return std::countr_zero(StepperList);
 }
 
 } // namespace glintrow
