@@ -1,8 +1,8 @@
 #include "Game.h"
 
 #include "GameShell.h"
+#include "MoveRule.h"
 #include "RandomSource.h"
-#include "StepList.h"
 
 #include <bit>
 #include <cassert>
@@ -14,7 +14,7 @@ namespace glintrow {
 std::vector<int> Game::BuildStepList(int c) const
 {
     assert(rule_ == 1); // the diagonal rule is the only one the level table uses
-    const StepList list = diagonalSteps(board_.side(), c);
+    const ReachableCells list = diagonalSteps(board_.side(), c);
     return {list.begin(), list.end()};
 }
 
@@ -22,7 +22,7 @@ std::vector<int> Game::BuildStepList(int c) const
 void Game::PossibleSteps(int IZ)
 {
     assert(rule_ == 1);
-    const StepList list = diagonalSteps(board_.side(), IZ);
+    const ReachableCells list = diagonalSteps(board_.side(), IZ);
     const int index = randomIndex(list.size - 1, random_.draw());
     board_.exchange(IZ, list.cells[index]);
     shell_.Update(board_);

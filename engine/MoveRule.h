@@ -6,7 +6,7 @@ namespace glintrow {
 
 // The cells one diagonal step away from a cell, in ascending cell-number order. At most four,
 // so it lives on the stack: the scramble builds one per random step.
-struct StepList {
+struct ReachableCells {
     std::array<int, 4> cells{};
     int size = 0;
 
@@ -15,6 +15,6 @@ struct StepList {
 };
 
 // Rule 1, the diagonal rule, for cell c of a board `side` cells square.
-StepList diagonalSteps(int side, int c);
+ReachableCells diagonalSteps(int side, int c);
 
 } // namespace glintrow
