@@ -3,6 +3,7 @@
 #include "Rendering.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
@@ -17,6 +18,7 @@ constexpr int kLabelHeight = 20;
 struct Entry {
     QImage image;
     QString label;
+    int width; // the wider of the picture and its label, so labels never overlap
 };
 
 struct Placed {
@@ -31,7 +33,7 @@ std::vector<Placed> layOut(const std::vector<Entry>& entries, int& height)
     QPoint cursor(kGap, kGap);
     int shelf = 0;
     for (const Entry& entry : entries) {
-        const QSize size = entry.image.size() + QSize(0, kLabelHeight);
+        const QSize size(entry.width, entry.image.height() + kLabelHeight);
         if (cursor.x() + size.width() > kSheetWidth - kGap && cursor.x() > kGap) {
             cursor = QPoint(kGap, cursor.y() + shelf + kGap);
             shelf = 0;
@@ -44,19 +46,28 @@ std::vector<Placed> layOut(const std::vector<Entry>& entries, int& height)
     return placed;
 }
 
+QFont labelFont()
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(12);
+    return font;
+}
+
 } // namespace
 
 QImage contactSheet(const std::vector<Picture>& pictures)
 {
+    const QFontMetrics metrics(labelFont());
     std::vector<Entry> entries;
     for (const Picture& picture : pictures) {
         for (int scale : {1, 2}) {
             const QString suffix = scale == 2 ? QStringLiteral("@2x") : QString();
             const QImage image = render(picture, scale);
-            entries.push_back({image, QStringLiteral("%1%2  %3x%4")
-                                          .arg(picture.name, suffix)
-                                          .arg(image.width())
-                                          .arg(image.height())});
+            const QString label = QStringLiteral("%1%2  %3x%4")
+                                      .arg(picture.name, suffix)
+                                      .arg(image.width())
+                                      .arg(image.height());
+            entries.push_back({image, label, std::max(image.width(), metrics.horizontalAdvance(label))});
         }
     }
     int height = 0;
@@ -65,9 +76,7 @@ QImage contactSheet(const std::vector<Picture>& pictures)
     sheet.fill(QColor(0x30, 0x30, 0x30));
     QPainter p(&sheet);
     p.setRenderHint(QPainter::TextAntialiasing);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(12);
-    p.setFont(font);
+    p.setFont(labelFont());
     p.setPen(Qt::white);
     for (const Placed& item : placed) {
         p.drawImage(item.at, item.entry->image);

@@ -32,12 +32,14 @@ QColor mixed(const QColor& a, const QColor& b, qreal t)
 // A soft shade on the tile below and right of the ball, so the ball sits on it.
 void drawBallShadow(QPainter& p, const QPointF& centre, qreal unit)
 {
-    QRadialGradient shadow(centre + QPointF(2 * unit, 2.5 * unit), (kBallRadius + 3) * unit);
+    const QPointF shadowCentre = centre + QPointF(1.5, 1.5) * unit;
+    const qreal shadowRadius = (kBallRadius + 2.5) * unit;
+    QRadialGradient shadow(shadowCentre, shadowRadius);
     shadow.setColorAt(0.8, QColor(0, 40, 60, 70));
     shadow.setColorAt(1.0, QColor(0, 40, 60, 0));
     p.setPen(Qt::NoPen);
     p.setBrush(shadow);
-    p.drawEllipse(centre + QPointF(2 * unit, 2.5 * unit), (kBallRadius + 3) * unit, (kBallRadius + 3) * unit);
+    p.drawEllipse(shadowCentre, shadowRadius, shadowRadius);
 }
 
 // White sheen on the lit side: what makes the ball look glossy rather than matt.
@@ -132,10 +134,14 @@ void drawCross(QPainter& p, const QRectF& cell)
 void drawPiece(QPainter& p, const QRectF& cell, int value, bool captured, qreal frameWidth)
 {
     drawTile(p, cell, frameWidth);
+    // Nothing of the ball may reach the frame: the frames of neighbouring cells form the grid.
+    p.save();
+    p.setClipRect(cell.adjusted(frameWidth, frameWidth, -frameWidth, -frameWidth));
     drawBall(p, cell, value);
     if (captured) {
         drawCross(p, cell);
     }
+    p.restore();
 }
 
 } // namespace artgen

@@ -1,0 +1,157 @@
+// Sizes, opacity and the seamless ground of every picture the game compiles in.
+
+#include "PictureSamples.h"
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+#include <vector>
+
+using art_test::loadPicture;
+
+namespace {
+
+const QColor kScene(0x7B, 0x95, 0xB6);
+
+struct PictureSize {
+    const char* name;
+    int width;
+    int height;
+};
+
+// Every picture the game loads, at its 1x size.
+const std::vector<PictureSize> kPictures{
+    {"piece_base_0", 64, 64},     {"piece_base_1", 64, 64},
+    {"piece_base_2", 64, 64},     {"piece_base_3", 64, 64},
+    {"piece_base_4", 64, 64},     {"piece_base_5", 64, 64},
+    {"piece_captured_0", 64, 64}, {"piece_captured_1", 64, 64},
+    {"piece_captured_2", 64, 64}, {"piece_captured_3", 64, 64},
+    {"piece_captured_4", 64, 64}, {"piece_captured_5", 64, 64},
+    {"cell_empty", 64, 64},       {"scene_background", 784, 510},
+    {"panel_steps", 350, 93},     {"panel_level", 350, 93},
+    {"name_strip", 175, 17},      {"congratulations", 450, 80},
+    {"rod_3", 10, 193},           {"rod_4", 10, 257},
+    {"rod_5", 10, 321},           {"rod_6", 10, 385},
+    {"icon_window", 64, 64},      {"icon_about", 16, 16},
+    {"help", 400, 520},           {"promo_marblefall", 480, 300},
+    {"promo_hexaglow", 480, 300},
+};
+
+// The pictures that stand on the scene and must meet it without a visible edge.
+const std::vector<const char*> kOnScene{"panel_steps", "panel_level", "name_strip", "congratulations",
+                                        "rod_3",       "rod_4",       "rod_5",      "rod_6"};
+
+// Every pixel along the four edges that is not exactly the scene colour, as "x,y".
+QStringList offSceneEdgePixels(const QImage& image)
+{
+    QStringList wrong;
+    const auto check = [&](int x, int y) {
+        if (image.pixelColor(x, y) != kScene) {
+            wrong << QStringLiteral("%1,%2").arg(x).arg(y);
+        }
+    };
+    for (int x = 0; x < image.width(); ++x) {
+        check(x, 0);
+        check(x, image.height() - 1);
+    }
+    for (int y = 0; y < image.height(); ++y) {
+        check(0, y);
+        check(image.width() - 1, y);
+    }
+    return wrong;
+}
+
+// White pixels inside `area`, given in 1x coordinates.
+int whitePixels(const QImage& image, const QRect& area, int scale)
+{
+    int count = 0;
+    for (int y = area.top() * scale; y < (area.bottom() + 1) * scale; ++y) {
+        for (int x = area.left() * scale; x < (area.right() + 1) * scale; ++x) {
+            count += image.pixelColor(x, y) == QColor(Qt::white) ? 1 : 0;
+        }
+    }
+    return count / (scale * scale);
+}
+
+bool fullyOpaque(const QImage& image)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        for (int x = 0; x < argb.width(); ++x) {
+            if (qAlpha(argb.pixel(x, y)) != 255) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+TEST(Pictures, eachHasItsSizeAtOneXAndTwiceThatAtTwoX)
+{
+    for (const PictureSize& expected : kPictures) {
+        SCOPED_TRACE(expected.name);
+        const QImage single = loadPicture(expected.name, 1);
+        const QImage doubled = loadPicture(expected.name, 2);
+        ASSERT_FALSE(single.isNull());
+        ASSERT_FALSE(doubled.isNull());
+        EXPECT_EQ(single.size(), QSize(expected.width, expected.height));
+        EXPECT_EQ(doubled.size(), QSize(2 * expected.width, 2 * expected.height));
+    }
+}
+
+TEST(Pictures, everyPictureIsOpaqueWithoutAnAlphaChannel)
+{
+    for (const PictureSize& picture : kPictures) {
+        for (int scale : {1, 2}) {
+            SCOPED_TRACE(QStringLiteral("%1 at %2x").arg(picture.name).arg(scale).toStdString());
+            const QImage image = loadPicture(picture.name, scale);
+            EXPECT_FALSE(image.hasAlphaChannel());
+            EXPECT_TRUE(fullyOpaque(image));
+        }
+    }
+}
+
+TEST(Pictures, picturesOnTheSceneHaveTheSceneColourAlongEveryEdge)
+{
+    for (const char* name : kOnScene) {
+        for (int scale : {1, 2}) {
+            SCOPED_TRACE(QStringLiteral("%1 at %2x").arg(name).arg(scale).toStdString());
+            const QStringList wrong = offSceneEdgePixels(loadPicture(name, scale));
+            EXPECT_TRUE(wrong.isEmpty()) << wrong.size() << " edge pixels off the scene colour, first "
+                                         << wrong.value(0).toStdString();
+        }
+    }
+}
+
+TEST(Pictures, rodsAreTenWideAndOnePixelTallerThanTheirBoard)
+{
+    for (int cells = 3; cells <= 6; ++cells) {
+        SCOPED_TRACE(cells);
+        const QImage rod = loadPicture(QStringLiteral("rod_%1").arg(cells), 1);
+        EXPECT_EQ(rod.size(), QSize(10, 64 * cells + 1));
+        // The rod itself, not just its ground: blue in its middle column halfway down.
+        const QColor middle = rod.pixelColor(4, rod.height() / 2);
+        EXPECT_GT(middle.blue(), middle.red() + 80) << middle.name().toStdString();
+    }
+}
+
+TEST(Pictures, sceneBackgroundIsTheSceneColourInsideItsBevel)
+{
+    for (int scale : {1, 2}) {
+        SCOPED_TRACE(scale);
+        const QImage scene = loadPicture(QStringLiteral("scene_background"), scale);
+        EXPECT_EQ(scene.pixelColor(100 * scale, 300 * scale), kScene);
+        // Lit from the upper left: the top-left edge lighter than the scene, the bottom-right darker.
+        EXPECT_GT(art_test::brightness(scene.pixelColor(0, 200 * scale)), art_test::brightness(kScene));
+        EXPECT_LT(art_test::brightness(scene.pixelColor(scene.width() - 1, 200 * scale)),
+                  art_test::brightness(kScene));
+        // The web address: white lettering in the strip at the top centre, and nowhere below it.
+        EXPECT_GT(whitePixels(scene, QRect(295, 5, 190, 16), scale), 150);
+        EXPECT_EQ(whitePixels(scene, QRect(4, 22, 776, 484), scale), 0);
+    }
+}
