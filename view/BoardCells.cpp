@@ -1,0 +1,122 @@
+#include "BoardCells.h"
+
+#include "BoardGeometry.h"
+#include "BoardModel.h"
+#include "CellWidget.h"
+
+#include <QWidget>
+
+namespace glintrow {
+
+namespace {
+// Where the templates wait, hidden, while no board exists.
+constexpr QPoint kPlayerTemplatePlace{16, 200};
+constexpr QPoint kGoalTemplatePlace{88, 200};
+
+QString cellName(const char* board, int c)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(board)).arg(c);
+}
+} // namespace
+
+BoardCells::BoardCells(QWidget* scene, PieceSet plain, PieceSet highlighted, QPixmap emptyCell)
+    : QObject(scene), scene_(scene), plain_(plain), highlighted_(highlighted),
+      emptyCell_(std::move(emptyCell))
+{
+    auto* playerTemplate = new CellWidget(scene_, 0, &emptyCell_);
+    playerTemplate->setObjectName(cellName("ms", 0));
+    playerTemplate->setGeometry(QRect(kPlayerTemplatePlace, QSize(kCellSize, kCellSize)));
+    playerTemplate->hide();
+    connectPlayerCell(playerTemplate);
+    auto* goalTemplate = new CellWidget(scene_, 0, &emptyCell_);
+    goalTemplate->setObjectName(cellName("ms2", 0));
+    goalTemplate->setGeometry(QRect(kGoalTemplatePlace, QSize(kCellSize, kCellSize)));
+    goalTemplate->hide();
+    player_.push_back(playerTemplate);
+    goal_.push_back(goalTemplate);
+}
+
+BoardCells::~BoardCells() = default;
+
+CellWidget* BoardCells::playerCell(int c) const
+{
+    return c >= 0 && c < cellCount() ? player_[c] : nullptr;
+}
+
+CellWidget* BoardCells::goalCell(int c) const
+{
+    return c >= 0 && c < cellCount() ? goal_[c] : nullptr;
+}
+
+void BoardCells::place(int c, QPoint playerTopLeft, QPoint goalTopLeft)
+{
+    removed_.clear();
+    while (cellCount() <= c) {
+        const int next = cellCount();
+        player_.push_back(createCell(*player_[0], next));
+        player_.back()->setObjectName(cellName("ms", next));
+        connectPlayerCell(player_.back());
+        goal_.push_back(createCell(*goal_[0], next));
+        goal_.back()->setObjectName(cellName("ms2", next));
+    }
+    player_[c]->move(playerTopLeft);
+    player_[c]->show();
+    goal_[c]->move(goalTopLeft);
+    goal_[c]->show();
+}
+
+CellWidget* BoardCells::createCell(const CellWidget& templateCell, int c)
+{
+    auto* cell = new CellWidget(scene_, c, templateCell.picture());
+    cell->setGeometry(templateCell.geometry());
+    cell->setMouseTracking(templateCell.hasMouseTracking());
+    cell->hide();
+    return cell;
+}
+
+void BoardCells::connectPlayerCell(CellWidget* cell)
+{
+    // Movement over the player's board needs no button held.
+    cell->setMouseTracking(true);
+    connect(cell, &CellWidget::clicked, this, &BoardCells::playerCellClicked);
+    connect(cell, &CellWidget::moved, this, &BoardCells::playerBoardHovered);
+}
+
+void BoardCells::removeAll()
+{
+    player_[0]->hide();
+    goal_[0]->hide();
+    // The next board's cells are copies of cell 0: they show the empty cell until painted.
+    player_[0]->setPicture(&emptyCell_);
+    goal_[0]->setPicture(&emptyCell_);
+    for (std::size_t c = 1; c < player_.size(); ++c) {
+        for (CellWidget* cell : {player_[c], goal_[c]}) {
+            cell->hide();
+            cell->disconnect(this);
+            cell->setParent(nullptr);
+            removed_.emplace_back(cell);
+        }
+    }
+    player_.resize(1);
+    goal_.resize(1);
+}
+
+void BoardCells::paint(const BoardModel& board)
+{
+    const int count = std::min(board.cellCount(), cellCount());
+    for (int c = 0; c < count; ++c) {
+        const int playValue = board.playValue(c);
+        if (playValue >= 0 && playValue <= board.n())
+            player_[c]->setPicture(plain_[playValue]);
+        const int goalValue = board.goalValue(c);
+        if (goalValue >= 0 && goalValue <= board.n())
+            goal_[c]->setPicture(plain_[goalValue]);
+    }
+}
+
+void BoardCells::highlight(int c, int value)
+{
+    player_[c]->setPicture(highlighted_[value]);
+}
+
+} // namespace glintrow
