@@ -1,0 +1,228 @@
+#include "Form1.h"
+
+#include "BoardCells.h"
+#include "ClockMixedRandom.h"
+#include "Game.h"
+#include "PictureBox.h"
+#include "Pictures.h"
+#include "Publisher.h"
+#include "SceneLayout.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSessionManager>
+
+namespace glintrow {
+
+namespace {
+constexpr QSize kClientArea{782, 509};
+
+BoardCells::PieceSet picturesOf(const std::array<PictureBox*, 6>& stores)
+{
+    BoardCells::PieceSet pictures{};
+    for (std::size_t v = 0; v < stores.size(); ++v)
+        pictures[v] = &stores[v]->picture();
+    return pictures;
+}
+} // namespace
+
+Form1::Form1(RandomSource* random)
+    : ownRandom_(random != nullptr ? nullptr : std::make_unique<ClockMixedRandom>())
+{
+    game_ = std::make_unique<Game>(*this, random != nullptr ? *random : *ownRandom_);
+    setUpWindow();
+    cells_ = new BoardCells(scene_.PicBack, picturesOf(scene_.picBase), picturesOf(scene_.picCaptured),
+                            loadPicture(QStringLiteral("cell_empty")));
+    setUpTimers();
+    connectMenu();
+    connectCells();
+}
+
+Form1::~Form1() = default;
+
+void Form1::setUpWindow()
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(
+        QStringLiteral("Glintrow - free puzzle game[%1]").arg(QLatin1String(publisher::kWebAddress)));
+    setWindowIcon(QIcon(loadPicture(QStringLiteral("icon_window"))));
+
+    // The client area is black wherever the scene does not cover it; the menu bar keeps its colours.
+    auto* clientArea = new QWidget(this);
+    clientArea->setObjectName(QStringLiteral("clientArea"));
+    QPalette black = clientArea->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    clientArea->setPalette(black);
+    clientArea->setAutoFillBackground(true);
+    setCentralWidget(clientArea);
+
+    scene_ = buildGameScene(clientArea);
+    menu_ = buildMainMenu(menuBar());
+    resize(kClientArea.width(), kClientArea.height() + menuBar()->heightForWidth(kClientArea.width()));
+}
+
+void Form1::setUpTimers()
+{
+    const auto setUp = [](QTimer& timer, const char* name, int intervalMs) {
+        timer.setObjectName(QLatin1String(name));
+        timer.setInterval(intervalMs);
+        timer.setTimerType(Qt::PreciseTimer);
+    };
+    setUp(Timer2_, "Timer2", 500);
+    setUp(Timer3_, "Timer3", 800);
+    setUp(Timer4_, "Timer4", 800);
+    connect(&Timer2_, &QTimer::timeout, this, [this] { game_->Timer2Tick(); });
+    connect(&Timer3_, &QTimer::timeout, this, [this] { game_->Timer3Tick(); });
+    connect(&Timer4_, &QTimer::timeout, this, [this] { game_->Timer4Tick(); });
+}
+
+void Form1::connectMenu()
+{
+    connect(menu_.mnuGame, &QMenu::aboutToShow, this, [this] { game_->menuOpened(); });
+    connect(menu_.mnuHelp, &QMenu::aboutToShow, this, [this] { game_->menuOpened(); });
+    connect(menu_.mnuGamePlayGame, &QAction::triggered, this, [this] { game_->newGameCommand(); });
+    connect(menu_.mnuGameExit, &QAction::triggered, this, &Form1::close);
+    for (int k = 0; k < static_cast<int>(menu_.otherGames.size()); ++k)
+        connect(menu_.otherGames[k], &QAction::triggered, this, [this, k] { emit otherGameRequested(k); });
+    connect(menu_.mnuHelpTutorial, &QAction::triggered, this, &Form1::howToPlayRequested);
+    connect(menu_.mnuHelpAbout, &QAction::triggered, this, &Form1::aboutRequested);
+#ifndef QT_NO_SESSIONMANAGER
+    // Logging off closes the game like its close box does.
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &Form1::close);
+#endif
+}
+
+void Form1::connectCells()
+{
+    // A cell reports only while its board exists; the guard keeps a late event from a cell being
+    // taken down away from a game without a board.
+    connect(cells_, &BoardCells::playerCellClicked, this, [this](int c) {
+        if (game_->board().exists())
+            game_->playerCellClicked(c);
+    });
+    connect(cells_, &BoardCells::playerBoardHovered, this, [this] {
+        if (game_->board().exists())
+            game_->playerBoardHovered();
+    });
+}
+
+QTimer& Form1::timer(GameTimer which)
+{
+    switch (which) {
+    case GameTimer::Timer2:
+        return Timer2_;
+    case GameTimer::Timer3:
+        return Timer3_;
+    case GameTimer::Timer4:
+        break;
+    }
+    return Timer4_;
+}
+
+void Form1::SetInterface()
+{
+    const float sPicBackWidth = static_cast<float>(scene_.PicBack->width()) * kTwipsPerPixel;
+    const float sPicBackHeight = static_cast<float>(scene_.PicBack->height()) * kTwipsPerPixel;
+    const QSize outer = frameGeometry().size();
+    const float sMainWindth = static_cast<float>(outer.width()) * kTwipsPerPixel;
+    const float sMainHeight = static_cast<float>(outer.height()) * kTwipsPerPixel;
+    const SceneOrigin origin = centredSceneOrigin(sMainWindth, sMainHeight, sPicBackWidth, sPicBackHeight);
+    scene_.PicBack->move(twipsToPixels(origin.left), twipsToPixels(origin.top));
+}
+
+void Form1::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    SetInterface();
+}
+
+void Form1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    SetInterface();
+}
+
+void Form1::closeEvent(QCloseEvent* event)
+{
+    runExitSequence();
+    event->accept();
+}
+
+// Never refused: nothing is saved, and a pending timer must not fire into a closed window.
+void Form1::runExitSequence()
+{
+    emit closing();
+    Timer2_.stop();
+    Timer3_.stop();
+    Timer4_.stop();
+    // The program ends with the main window, even if some other window stayed open.
+    QCoreApplication::quit();
+}
+
+void Form1::showSeparator(int cellsPerSide, int left, int top)
+{
+    const PictureBox* rod = scene_.rodFor(cellsPerSide);
+    scene_.PicSeparator->setPicture(rod->picture());
+    scene_.PicSeparator->resize(rod->size());
+    scene_.PicSeparator->move(left, top);
+    scene_.PicSeparator->show();
+}
+
+void Form1::placeCell(int c, int playerLeft, int goalLeft, int top)
+{
+    cells_->place(c, QPoint(playerLeft, top), QPoint(goalLeft, top));
+}
+
+void Form1::removeBoards()
+{
+    cells_->removeAll();
+    scene_.PicSeparator->hide();
+}
+
+void Form1::Update(const BoardModel& board)
+{
+    cells_->paint(board);
+}
+
+void Form1::showHighlighted(int c, int value)
+{
+    cells_->highlight(c, value);
+}
+
+void Form1::setCaption(GameLabel label, std::string_view text)
+{
+    QLabel* target = label == GameLabel::Label1   ? scene_.Label1
+                     : label == GameLabel::Label2 ? scene_.Label2
+                                                  : scene_.Label3;
+    target->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void Form1::setCongratulationsVisible(bool visible)
+{
+    scene_.lblCongratulations->setVisible(visible);
+}
+
+void Form1::showBanner()
+{
+    scene_.Label3->show();
+}
+
+void Form1::setTimerEnabled(GameTimer which, bool enabled)
+{
+    QTimer& target = timer(which);
+    if (!enabled)
+        target.stop();
+    else if (!target.isActive()) // a running timer keeps its phase
+        target.start();
+}
+
+void Form1::repaintNow()
+{
+    repaint();
+}
+
+} // namespace glintrow

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "GameScene.h"
+#include "GameShell.h"
+#include "MainMenu.h"
+
+#include <QMainWindow>
+#include <QTimer>
+
+#include <memory>
+
+namespace glintrow {
+
+class BoardCells;
+class Game;
+class RandomSource;
+
+// The main window: the scene with both boards, the menu and the three game timers. It shows what
+// the game asks for and forwards the player's commands, clicks and the timers' ticks to it.
+class Form1 : public QMainWindow, public GameShell {
+    Q_OBJECT
+public:
+    // Without a random source the window uses the clock-mixed one of the game; tests pass their own.
+    explicit Form1(RandomSource* random = nullptr);
+    ~Form1() override;
+
+    const GameScene& scene() const { return scene_; }
+    const MainMenu& menu() const { return menu_; }
+    const BoardCells& cells() const { return *cells_; }
+    Game& game() { return *game_; }
+    const Game& game() const { return *game_; }
+    QTimer& timer(GameTimer which);
+
+    // Keeps the scene centred in the window.
+    void SetInterface();
+
+    // GameShell
+    void showSeparator(int cellsPerSide, int left, int top) override;
+    void placeCell(int c, int playerLeft, int goalLeft, int top) override;
+    void removeBoards() override;
+    void Update(const BoardModel& board) override;
+    void showHighlighted(int c, int value) override;
+    void setCaption(GameLabel label, std::string_view text) override;
+    void setCongratulationsVisible(bool visible) override;
+    void showBanner() override;
+    void setTimerEnabled(GameTimer which, bool enabled) override;
+    void repaintNow() override;
+
+signals:
+    void howToPlayRequested();
+    void aboutRequested();
+    void otherGameRequested(int index);
+    // The exit sequence has begun and the main window closes next: receivers close the other
+    // windows before they return.
+    void closing();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void setUpWindow();
+    void setUpTimers();
+    void connectMenu();
+    void connectCells();
+    void runExitSequence();
+
+    std::unique_ptr<RandomSource> ownRandom_;
+    GameScene scene_;
+    MainMenu menu_;
+    BoardCells* cells_ = nullptr;
+    QTimer Timer2_;
+    QTimer Timer3_;
+    QTimer Timer4_;
+    std::unique_ptr<Game> game_;
+};
+
+} // namespace glintrow

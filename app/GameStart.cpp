@@ -1,0 +1,26 @@
+#include "GameStart.h"
+
+#include "Form1.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QStyle>
+
+namespace glintrow {
+
+void prepareApplication(QApplication& application)
+{
+    application.setApplicationName(QStringLiteral("Glintrow"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.glintrow.Glintrow"));
+}
+
+std::unique_ptr<Form1> showMainWindow()
+{
+    auto form = std::make_unique<Form1>();
+    const QRect screen = form->screen()->availableGeometry();
+    form->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, form->size(), screen));
+    form->show();
+    return form;
+}
+
+} // namespace glintrow
