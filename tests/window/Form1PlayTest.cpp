@@ -1,0 +1,413 @@
+// The game played through the real main window: boards on every size, steps, hover, the level
+// flow with its real timers, and New Game at the awkward moments.
+#include "WindowTestSupport.h"
+
+#include "BoardGeometry.h"
+
+#include <QAction>
+#include <QElapsedTimer>
+
+using namespace glintrow;
+using namespace glintrow::test;
+
+namespace {
+
+constexpr int kFlowWaitMs = 3000; // far above the 500 ms and 800 ms pauses
+
+// Starts a game and walks the level flow on to `level`, with its banner up and Timer4 pending.
+void goToLevel(Form1& form, int level)
+{
+    form.menu().mnuGamePlayGame->trigger();
+    for (int l = 1; l < level; ++l)
+        form.game().SetNextLevel();
+}
+
+// Builds the boards as Timer4's tick does.
+void playLevel(Form1& form, int level)
+{
+    goToLevel(form, level);
+    form.game().Timer4Tick();
+}
+
+const QPixmap* plain(const Form1& form, int value)
+{
+    return &form.scene().picBase.at(value)->picture();
+}
+
+const QPixmap* highlighted(const Form1& form, int value)
+{
+    return &form.scene().picCaptured.at(value)->picture();
+}
+
+// The first cell whose picture does not follow the maps, the selected piece highlighted or not.
+QString pictureMismatch(const Form1& form, bool selectionHighlighted)
+{
+    const BoardModel& board = form.game().board();
+    for (int c = 0; c < board.cellCount(); ++c) {
+        const int value = board.playValue(c);
+        const bool selected =
+            selectionHighlighted && form.game().bObjSelected() && c == form.game().iSelect1();
+        const QPixmap* expected = selected ? highlighted(form, value) : plain(form, value);
+        if (form.cells().playerCell(c)->picture() != expected)
+            return QStringLiteral("ms(%1)").arg(c);
+        if (form.cells().goalCell(c)->picture() != plain(form, board.goalValue(c)))
+            return QStringLiteral("ms2(%1)").arg(c);
+    }
+    return {};
+}
+
+int highlightedCellCount(const Form1& form)
+{
+    int count = 0;
+    for (const CellWidget* cell : cellsOnScene(form)) {
+        for (int v = 0; v < 6; ++v)
+            count += cell->picture() == highlighted(form, v) ? 1 : 0;
+    }
+    return count;
+}
+
+int visibleCellCount(const Form1& form)
+{
+    int count = 0;
+    for (const CellWidget* cell : cellsOnScene(form))
+        count += cell->isHidden() ? 0 : 1;
+    return count;
+}
+
+void clickPlayerCell(Form1& form, int c)
+{
+    clickAt(form, centreInWindow(form.cells().playerCell(c)));
+}
+
+// Undoes the one random step of a level scrambled by a single step: the moving piece goes back.
+void solveSingleStepLevel(Form1& form)
+{
+    const Game& game = form.game();
+    const BoardModel& board = game.board();
+    int moved = -1;
+    int displaced = -1;
+    for (int c = 0; c < board.cellCount(); ++c) {
+        if (board.playValue(c) != board.goalValue(c))
+            (board.playValue(c) == game.iSteper() ? moved : displaced) = c;
+    }
+    QVERIFY(moved >= 0 && displaced >= 0);
+    clickPlayerCell(form, moved);
+    clickPlayerCell(form, displaced);
+}
+
+// A step of a piece of the moving value that does not solve the level: {from, to}, or {-1, -1}.
+std::pair<int, int> harmlessStep(const Form1& form)
+{
+    const Game& game = form.game();
+    const BoardModel& board = game.board();
+    for (int from = 0; from < board.cellCount(); ++from) {
+        if (board.playValue(from) != game.iSteper())
+            continue;
+        for (int to : game.BuildStepList(from)) {
+            BoardModel after = board;
+            after.exchange(from, to);
+            if (board.playValue(to) != game.iSteper() && !after.matchesGoal())
+                return {from, to};
+        }
+    }
+    return {-1, -1};
+}
+
+// The pointer moves within the cell; a move to where it already is would be no movement.
+void hoverOver(Form1& form, const QWidget* cell)
+{
+    for (QPoint inCell : {QPoint(8, 8), QPoint(40, 40)})
+        moveTo(form, cell->mapTo(&form, inCell));
+}
+
+} // namespace
+
+class Form1PlayTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void boardsOfEverySizeStandInPlace_data();
+    void boardsOfEverySizeStandInPlace();
+    void aStepByTwoClicksMovesThePiece();
+    void aClickOffTheDiagonalOnlyRepaints();
+    void clicksOnTheGoalBoardDoNothing();
+    void solvingALargerLevelMovesOnWithItsPauses_data();
+    void solvingALargerLevelMovesOnWithItsPauses();
+    void solvingA3x3LevelWaitsForTimer3();
+    void level100IsFollowedByLevel1();
+    void newGameWhileTheCongratulationShowsStartsAtLevel1();
+    void newGameRightAfterSolvingA3x3LevelStartsAtLevel1();
+};
+
+void Form1PlayTest::boardsOfEverySizeStandInPlace_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("side");
+    QTest::addColumn<int>("playerLeft");
+    QTest::addColumn<int>("top");
+    QTest::newRow("3 x 3") << 1 << 3 << 195 << 224;
+    QTest::newRow("4 x 4") << 11 << 4 << 131 << 192;
+    QTest::newRow("5 x 5") << 31 << 5 << 67 << 160;
+    QTest::newRow("6 x 6") << 61 << 6 << 3 << 123;
+    QTest::newRow("6 x 6, after a 3 x 3 level") << 100 << 6 << 3 << 123;
+}
+
+void Form1PlayTest::boardsOfEverySizeStandInPlace()
+{
+    QFETCH(int, level);
+    QFETCH(int, side);
+    QFETCH(int, playerLeft);
+    QFETCH(int, top);
+
+    ShownForm shown;
+    Form1& form = shown.form;
+    if (level == 100) { // a board of another size stood here before
+        playLevel(form, 1);
+        form.menu().mnuGamePlayGame->trigger();
+    }
+    playLevel(form, level);
+    const int cells = side * side;
+
+    QCOMPARE(form.cells().cellCount(), cells);
+    QCOMPARE(cellsOnScene(form).size(), 2 * cells);
+    QCOMPARE(visibleCellCount(form), 2 * cells);
+    for (int c = 0; c < cells; ++c) {
+        const QPoint offset(kCellSize * (c / side), kCellSize * (c % side));
+        QCOMPARE(form.cells().playerCell(c)->objectName(), QStringLiteral("ms(%1)").arg(c));
+        QCOMPARE(form.cells().playerCell(c)->geometry(),
+                 QRect(QPoint(playerLeft, top) + offset, QSize(64, 64)));
+        QCOMPARE(form.cells().goalCell(c)->geometry(), QRect(QPoint(397, top) + offset, QSize(64, 64)));
+    }
+    const PictureBox* separator = form.scene().PicSeparator;
+    QVERIFY(separator->isVisible());
+    QCOMPARE(separator->geometry(), QRect(387, top, 10, 64 * side + 1));
+    QCOMPARE(separator->picture().toImage(), form.scene().rodFor(side)->picture().toImage());
+
+    const QString mismatch = pictureMismatch(form, true);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    QCOMPARE(highlightedCellCount(form), 1);
+    const BoardModel& board = form.game().board();
+    int firstMoving = 0;
+    while (board.playValue(firstMoving) != form.game().iSteper())
+        ++firstMoving;
+    QCOMPARE(form.cells().playerCell(firstMoving)->picture(), highlighted(form, form.game().iSteper()));
+
+    QCOMPARE(form.scene().Label1->text(), QStringLiteral("0"));
+    QCOMPARE(form.scene().Label2->text(), QString::number(level));
+    QVERIFY(!form.timer(GameTimer::Timer4).isActive());
+    // The banner is still up, but the boards and the separator cover every pixel of it.
+    const QRect banner = form.scene().Label3->geometry();
+    QVERIFY(form.scene().Label3->isVisible());
+    for (int x = banner.left(); x <= banner.right(); ++x) {
+        for (int y = banner.top(); y <= banner.bottom(); ++y)
+            QVERIFY(form.scene().PicBack->childAt(x, y) != form.scene().Label3);
+    }
+}
+
+void Form1PlayTest::aStepByTwoClicksMovesThePiece()
+{
+    ShownForm shown;
+    Form1& form = shown.form;
+    playLevel(form, 6); // 3 x 3, ten random steps
+    const Game& game = form.game();
+    const auto [from, to] = harmlessStep(form);
+    QVERIFY(from >= 0);
+    const int displacedValue = game.board().playValue(to);
+
+    clickPlayerCell(form, from);
+    QCOMPARE(game.iSelect1(), from);
+    clickPlayerCell(form, to);
+
+    QCOMPARE(game.board().playValue(to), game.iSteper());
+    QCOMPARE(game.board().playValue(from), displacedValue);
+    QCOMPARE(form.scene().Label1->text(), QStringLiteral("1"));
+    QVERIFY(game.bObjSelected());
+    QCOMPARE(game.iSelect1(), to);
+    // The moved piece shows plain until the pointer next moves over the player's board.
+    QCOMPARE(highlightedCellCount(form), 0);
+    QVERIFY2(pictureMismatch(form, false).isEmpty(), qPrintable(pictureMismatch(form, false)));
+    hoverOver(form, form.cells().playerCell(0));
+    QCOMPARE(highlightedCellCount(form), 1);
+    QCOMPARE(form.cells().playerCell(to)->picture(), highlighted(form, game.iSteper()));
+
+    // Moving over the goal board restores nothing.
+    const auto [nextFrom, nextTo] = harmlessStep(form);
+    QVERIFY(nextFrom >= 0);
+    clickPlayerCell(form, nextFrom);
+    clickPlayerCell(form, nextTo);
+    QCOMPARE(form.scene().Label1->text(), QStringLiteral("2"));
+    hoverOver(form, form.cells().goalCell(0));
+    QCOMPARE(highlightedCellCount(form), 0);
+}
+
+void Form1PlayTest::aClickOffTheDiagonalOnlyRepaints()
+{
+    ShownForm shown;
+    Form1& form = shown.form;
+    playLevel(form, 15); // 4 x 4
+    const Game& game = form.game();
+    const int selected = game.iSelect1();
+    const std::vector<int> reachable = game.BuildStepList(selected);
+    int offDiagonal = -1;
+    for (int c = 0; c < game.board().cellCount() && offDiagonal < 0; ++c) {
+        if (game.board().playValue(c) != game.iSteper() &&
+            std::find(reachable.begin(), reachable.end(), c) == reachable.end())
+            offDiagonal = c;
+    }
+    QVERIFY(offDiagonal >= 0);
+    const BoardModel before = game.board();
+
+    clickPlayerCell(form, offDiagonal);
+
+    for (int c = 0; c < before.cellCount(); ++c)
+        QCOMPARE(game.board().playValue(c), before.playValue(c));
+    QCOMPARE(form.scene().Label1->text(), QStringLiteral("0"));
+    QVERIFY(game.bObjSelected());
+    QCOMPARE(game.iSelect1(), selected);
+    QCOMPARE(highlightedCellCount(form), 0); // the repaint took the highlight off
+    hoverOver(form, form.cells().playerCell(offDiagonal));
+    QCOMPARE(form.cells().playerCell(selected)->picture(), highlighted(form, game.iSteper()));
+}
+
+void Form1PlayTest::clicksOnTheGoalBoardDoNothing()
+{
+    ShownForm shown;
+    Form1& form = shown.form;
+    playLevel(form, 31); // 5 x 5
+    const BoardModel before = form.game().board();
+    for (int c = 0; c < before.cellCount(); ++c)
+        clickAt(form, centreInWindow(form.cells().goalCell(c)));
+    for (int c = 0; c < before.cellCount(); ++c)
+        QCOMPARE(form.game().board().playValue(c), before.playValue(c));
+    QCOMPARE(highlightedCellCount(form), 1); // not even a repaint
+    QCOMPARE(form.scene().Label1->text(), QStringLiteral("0"));
+}
+
+void Form1PlayTest::solvingALargerLevelMovesOnWithItsPauses_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::newRow("4 x 4") << 11;
+    QTest::newRow("5 x 5") << 31;
+    QTest::newRow("6 x 6") << 61;
+}
+
+void Form1PlayTest::solvingALargerLevelMovesOnWithItsPauses()
+{
+    QFETCH(int, level);
+
+    ShownForm shown;
+    Form1& form = shown.form;
+    playLevel(form, level);
+    solveSingleStepLevel(form);
+    QElapsedTimer sinceSolved;
+    sinceSolved.start();
+
+    // Within the solving click: boards gone, congratulation up.
+    QCOMPARE(visibleCellCount(form), 0);
+    QCOMPARE(cellsOnScene(form).size(), 2);
+    QVERIFY(form.scene().PicSeparator->isHidden());
+    QVERIFY(form.scene().lblCongratulations->isVisible());
+
+    const QString nextBanner = QStringLiteral("Level %1...").arg(level + 1);
+    QVERIFY(QTest::qWaitFor([&] { return form.scene().Label3->text() == nextBanner; }, kFlowWaitMs));
+    QVERIFY(sinceSolved.elapsed() >= 450);
+    QVERIFY(form.scene().Label3->isVisible());
+    QVERIFY(form.scene().lblCongratulations->isHidden());
+    QCOMPARE(form.scene().Label2->text(), QString::number(level + 1));
+    QCOMPARE(visibleCellCount(form), 0);
+    QElapsedTimer sinceBanner;
+    sinceBanner.start();
+
+    QVERIFY(QTest::qWaitFor([&] { return form.game().board().exists(); }, kFlowWaitMs));
+    QVERIFY(sinceBanner.elapsed() >= 750);
+    QCOMPARE(form.game().iLevel(), level + 1);
+    QCOMPARE(visibleCellCount(form), 2 * form.game().board().cellCount());
+    QCOMPARE(highlightedCellCount(form), 1);
+}
+
+void Form1PlayTest::solvingA3x3LevelWaitsForTimer3()
+{
+    ShownForm shown;
+    Form1& form = shown.form;
+    playLevel(form, 1);
+    solveSingleStepLevel(form);
+
+    QVERIFY(form.game().bLevelUp());
+    QVERIFY(form.timer(GameTimer::Timer3).isActive());
+    QCOMPARE(visibleCellCount(form), 18); // the solved boards stay until the tick
+    QVERIFY(form.scene().lblCongratulations->isHidden());
+
+    QVERIFY(QTest::qWaitFor([&] { return form.scene().lblCongratulations->isVisible(); }, kFlowWaitMs));
+    QCOMPARE(visibleCellCount(form), 0);
+    QVERIFY(!form.timer(GameTimer::Timer3).isActive());
+    QVERIFY(form.timer(GameTimer::Timer2).isActive());
+    QVERIFY(QTest::qWaitFor([&] { return form.game().board().exists(); }, 2 * kFlowWaitMs));
+    QCOMPARE(form.game().iLevel(), 2);
+}
+
+void Form1PlayTest::level100IsFollowedByLevel1()
+{
+    ShownForm shown;
+    Form1& form = shown.form;
+    goToLevel(form, 100);
+    QCOMPARE(form.scene().Label2->text(), QStringLiteral("100"));
+    QCOMPARE(form.scene().Label3->text(), QStringLiteral("Level 100..."));
+    form.game().Timer4Tick();
+    QCOMPARE(form.game().board().cellCount(), 36);
+
+    // What follows a solved level: teardown, congratulation, the advance 500 ms later.
+    form.game().ResetGame();
+    form.setCongratulationsVisible(true);
+    form.setTimerEnabled(GameTimer::Timer2, true);
+    QVERIFY(QTest::qWaitFor([&] { return form.scene().Label2->text() == QStringLiteral("1"); }, kFlowWaitMs));
+    QCOMPARE(form.scene().Label3->text(), QStringLiteral("Level 1..."));
+    QVERIFY(form.scene().lblCongratulations->isHidden());
+    QVERIFY(QTest::qWaitFor([&] { return form.game().board().exists(); }, kFlowWaitMs));
+    QCOMPARE(form.game().board().cellCount(), 9);
+    QCOMPARE(visibleCellCount(form), 18);
+}
+
+void Form1PlayTest::newGameWhileTheCongratulationShowsStartsAtLevel1()
+{
+    ShownForm shown;
+    Form1& form = shown.form;
+    playLevel(form, 11);
+    solveSingleStepLevel(form);
+    QVERIFY(form.scene().lblCongratulations->isVisible());
+
+    form.menu().mnuGamePlayGame->trigger();
+    QVERIFY(form.scene().lblCongratulations->isHidden());
+    QCOMPARE(form.scene().Label3->text(), QStringLiteral("Level 1..."));
+
+    // Timer4's pause is longer than the advance that was pending: had it survived, it would have come.
+    QVERIFY(QTest::qWaitFor([&] { return form.game().board().exists(); }, kFlowWaitMs));
+    QCOMPARE(form.game().iLevel(), 1);
+    QCOMPARE(form.scene().Label2->text(), QStringLiteral("1"));
+    QCOMPARE(form.scene().Label3->text(), QStringLiteral("Level 1..."));
+    QCOMPARE(cellsOnScene(form).size(), 18);
+    QCOMPARE(visibleCellCount(form), 18);
+    QVERIFY(!form.timer(GameTimer::Timer2).isActive());
+}
+
+void Form1PlayTest::newGameRightAfterSolvingA3x3LevelStartsAtLevel1()
+{
+    ShownForm shown;
+    Form1& form = shown.form;
+    playLevel(form, 1);
+    solveSingleStepLevel(form);
+    QVERIFY(form.timer(GameTimer::Timer3).isActive());
+
+    form.menu().mnuGamePlayGame->trigger();
+    QCOMPARE(visibleCellCount(form), 0);
+
+    QVERIFY(QTest::qWaitFor([&] { return form.game().board().exists(); }, kFlowWaitMs));
+    QCOMPARE(form.game().iLevel(), 1);
+    QCOMPARE(cellsOnScene(form).size(), 18);
+    QCOMPARE(visibleCellCount(form), 18);
+    QVERIFY(form.scene().lblCongratulations->isHidden());
+    for (GameTimer t : {GameTimer::Timer2, GameTimer::Timer3, GameTimer::Timer4})
+        QVERIFY(!form.timer(t).isActive());
+}
+
+QTEST_MAIN(Form1PlayTest)
+#include "Form1PlayTest.moc"

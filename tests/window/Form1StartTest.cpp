@@ -1,0 +1,420 @@
+// The main window as the program shows it at start, its menu, timers, centring and exit.
+#include "WindowTestSupport.h"
+
+#include "Pictures.h"
+#include "Publisher.h"
+#include "SceneLayout.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+
+using namespace glintrow;
+using namespace glintrow::test;
+
+namespace {
+
+QWidget* sceneControl(const Form1& form, const QString& name)
+{
+    return form.scene().PicBack->findChild<QWidget*>(name);
+}
+
+// Everything a click could change: every control's place and visibility, the captions, the timers.
+QStringList observableState(Form1& form)
+{
+    QStringList state;
+    for (const QWidget* widget : form.scene().PicBack->findChildren<QWidget*>()) {
+        const QRect g = widget->geometry();
+        state << QStringLiteral("%1 %2,%3 %4x%5 %6")
+                     .arg(widget->objectName())
+                     .arg(g.x())
+                     .arg(g.y())
+                     .arg(g.width())
+                     .arg(g.height())
+                     .arg(widget->isHidden());
+    }
+    for (const QLabel* label : {form.scene().Label1, form.scene().Label2, form.scene().Label3})
+        state << label->text();
+    for (GameTimer t : {GameTimer::Timer2, GameTimer::Timer3, GameTimer::Timer4})
+        state << QString::number(form.timer(t).isActive());
+    state << QString::number(form.game().iLevel());
+    return state;
+}
+
+} // namespace
+
+class Form1StartTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void windowFrameAndCaption();
+    void controlsStandAtTheirPlacesWithTheirPictures_data();
+    void controlsStandAtTheirPlacesWithTheirPictures();
+    void labelsShowTheirStartTextsInTheirStyle_data();
+    void labelsShowTheirStartTextsInTheirStyle();
+    void bannerLiesBeneathTheCongratulationPicture();
+    void timersWaitStoppedAtTheirIntervals();
+    void enablingARunningTimerKeepsItsPhase();
+    void menusHaveTheirCaptionsInOrderWithoutKeys();
+    void openingGameOrHelpHidesTheCongratulation_data();
+    void openingGameOrHelpHidesTheCongratulation();
+    void sceneOriginFormulaInTwips();
+    void resizingKeepsTheSceneCentred();
+    void exitEndsTheProgram_data();
+    void exitEndsTheProgram();
+    void menuCommandsForOtherWindowsAreSignalled();
+    void clicksOnTheSceneAtStartChangeNothing();
+};
+
+void Form1StartTest::windowFrameAndCaption()
+{
+    ShownForm shown;
+    Form1& form = shown.form;
+    QCOMPARE(form.windowTitle(), QStringLiteral("Glintrow - free puzzle game[www.glintrow.example]"));
+    QVERIFY(form.windowTitle().endsWith(QLatin1Char('[') + QLatin1String(publisher::kWebAddress) + ']'));
+    QCOMPARE(form.centralWidget()->size(), QSize(782, 509));
+    QCOMPARE(form.centralWidget()->y(), form.menuBar()->geometry().bottom() + 1);
+    QVERIFY(!form.windowIcon().isNull());
+    const Qt::WindowFlags flags = form.windowFlags();
+    QVERIFY(flags.testFlag(Qt::Window));
+    QVERIFY(!flags.testFlag(Qt::Tool)); // shown in the taskbar
+    QVERIFY(form.minimumSize().isEmpty() || form.minimumSize() == QSize(0, 0));
+    QCOMPARE(form.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    // The scene is the client area's only child, and the client area is black around it.
+    QCOMPARE(form.centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), 1);
+    QCOMPARE(form.scene().PicBack->parentWidget(), form.centralWidget());
+    QVERIFY(form.centralWidget()->autoFillBackground());
+    QCOMPARE(form.centralWidget()->palette().color(QPalette::Window), QColor(Qt::black));
+}
+
+void Form1StartTest::controlsStandAtTheirPlacesWithTheirPictures_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parentName");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("shown");
+
+    QTest::newRow("PicSteps") << "PicSteps"
+                              << "PicBack" << QRect(24, 24, 350, 93) << "panel_steps" << true;
+    QTest::newRow("Picture2") << "Picture2"
+                              << "PicBack" << QRect(408, 24, 350, 93) << "panel_level" << true;
+    QTest::newRow("Picture1") << "Picture1"
+                              << "PicBack" << QRect(600, 8, 175, 17) << "name_strip" << true;
+    QTest::newRow("lblCongratulations")
+        << "lblCongratulations"
+        << "PicBack" << QRect(160, 272, 450, 80) << "congratulations" << false;
+    QTest::newRow("PicSeparator") << "PicSeparator"
+                                  << "PicBack" << QRect(-16384, 104, 10, 385) << "rod_6" << false;
+    QTest::newRow("PicSeparator3") << "PicSeparator3"
+                                   << "PicBack" << QRect(-9999, 104, 10, 193) << "rod_3" << false;
+    QTest::newRow("PicSeparator4") << "PicSeparator4"
+                                   << "PicBack" << QRect(-16384, 104, 10, 257) << "rod_4" << false;
+    QTest::newRow("PicSeparator5") << "PicSeparator5"
+                                   << "PicBack" << QRect(-16384, 104, 10, 321) << "rod_5" << false;
+    QTest::newRow("PicSeparator6") << "PicSeparator6"
+                                   << "PicBack" << QRect(-16384, 104, 10, 385) << "rod_6" << false;
+    for (int v = 0; v < 6; ++v) {
+        const QString base = QStringLiteral("picBase(%1)").arg(v);
+        const QString captured = QStringLiteral("picCaptured(%1)").arg(v);
+        QTest::newRow(qPrintable(base))
+            << base << "PicBack" << QRect(0, 0, 64, 64) << QStringLiteral("piece_base_%1").arg(v) << false;
+        QTest::newRow(qPrintable(captured)) << captured << "PicBack" << QRect(0, 0, 64, 64)
+                                            << QStringLiteral("piece_captured_%1").arg(v) << false;
+    }
+}
+
+void Form1StartTest::controlsStandAtTheirPlacesWithTheirPictures()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, parentName);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, picture);
+    QFETCH(bool, shown);
+
+    ShownForm shown_;
+    auto* box = shown_.form.findChild<PictureBox*>(name);
+    QVERIFY(box != nullptr);
+    QCOMPARE(box->parentWidget()->objectName(), parentName);
+    QCOMPARE(box->geometry(), geometry);
+    QVERIFY(!box->picture().isNull());
+    QCOMPARE(box->picture().toImage(), loadPicture(picture).toImage());
+    QCOMPARE(!box->isHidden(), shown);
+}
+
+void Form1StartTest::labelsShowTheirStartTextsInTheirStyle_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parentName");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("pointSize");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<bool>("bordered");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("shown");
+
+    const QColor ellipse(0xC0, 0xC0, 0xFF);
+    QTest::newRow("Label1") << "Label1"
+                            << "PicSteps" << QRect(88, 48, 177, 25) << "Arial" << 18 << true << ellipse
+                            << false << "0" << true;
+    QTest::newRow("Label2") << "Label2"
+                            << "Picture2" << QRect(96, 48, 153, 25) << "Arial" << 18 << true << ellipse
+                            << false << "1" << true;
+    QTest::newRow("Label3") << "Label3"
+                            << "PicBack" << QRect(272, 288, 233, 45) << "Tahoma" << 24 << false
+                            << QColor(0xC0, 0xC0, 0x00) << true << "Label3" << false;
+}
+
+void Form1StartTest::labelsShowTheirStartTextsInTheirStyle()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, parentName);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, family);
+    QFETCH(int, pointSize);
+    QFETCH(bool, bold);
+    QFETCH(QColor, background);
+    QFETCH(bool, bordered);
+    QFETCH(QString, text);
+    QFETCH(bool, shown);
+
+    ShownForm shown_;
+    auto* label = shown_.form.findChild<QLabel*>(name);
+    QVERIFY(label != nullptr);
+    QCOMPARE(label->parentWidget()->objectName(), parentName);
+    QCOMPARE(label->geometry(), geometry);
+    QCOMPARE(label->font().family(), family);
+    QCOMPARE(label->font().pointSize(), pointSize);
+    QCOMPARE(label->font().bold(), bold);
+    QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0xFF, 0xFF, 0xFF));
+    QCOMPARE(label->palette().color(QPalette::Window), background);
+    QVERIFY(label->autoFillBackground());
+    QCOMPARE(label->alignment(), Qt::AlignCenter);
+    QCOMPARE(label->frameShape() == QFrame::Box && label->lineWidth() == 1, bordered);
+    QCOMPARE(label->frameShape() == QFrame::NoFrame, !bordered);
+    QCOMPARE(label->text(), text);
+    QCOMPARE(!label->isHidden(), shown);
+}
+
+void Form1StartTest::bannerLiesBeneathTheCongratulationPicture()
+{
+    ShownForm shown;
+    Form1& form = shown.form;
+    form.showBanner();
+    QWidget* scene = form.scene().PicBack;
+    const QRect banner = form.scene().Label3->geometry();
+    QCOMPARE(scene->childAt(banner.center()), form.scene().Label3);
+
+    form.setCongratulationsVisible(true);
+    for (int x = banner.left(); x <= banner.right(); x += 4) {
+        for (int y = banner.top(); y <= banner.bottom(); y += 4)
+            QCOMPARE(scene->childAt(x, y), form.scene().lblCongratulations);
+    }
+    // Every picture box of the scene is drawn over the banner.
+    const QObjectList children = scene->children();
+    const qsizetype bannerIndex = children.indexOf(form.scene().Label3);
+    for (qsizetype k = 0; k < children.size(); ++k) {
+        if (qobject_cast<PictureBox*>(children[k]) || qobject_cast<CellWidget*>(children[k]))
+            QVERIFY2(k > bannerIndex, qPrintable(children[k]->objectName()));
+    }
+}
+
+void Form1StartTest::timersWaitStoppedAtTheirIntervals()
+{
+    ShownForm shown;
+    const std::array<std::pair<GameTimer, int>, 3> intervals{{
+        {GameTimer::Timer2, 500},
+        {GameTimer::Timer3, 800},
+        {GameTimer::Timer4, 800},
+    }};
+    for (const auto& [timer, interval] : intervals) {
+        QCOMPARE(shown.form.timer(timer).interval(), interval);
+        QVERIFY(!shown.form.timer(timer).isActive());
+    }
+}
+
+void Form1StartTest::enablingARunningTimerKeepsItsPhase()
+{
+    ShownForm shown;
+    Form1& form = shown.form;
+    QTimer& timer3 = form.timer(GameTimer::Timer3);
+    form.setTimerEnabled(GameTimer::Timer3, true);
+    QVERIFY(timer3.isActive());
+    QVERIFY(QTest::qWaitFor([&] { return timer3.remainingTime() < 600; }, 2000));
+    const int remaining = timer3.remainingTime();
+    form.setTimerEnabled(GameTimer::Timer3, true);
+    QVERIFY(timer3.isActive());
+    QVERIFY(timer3.remainingTime() <= remaining);
+    form.setTimerEnabled(GameTimer::Timer3, false);
+    QVERIFY(!timer3.isActive());
+}
+
+void Form1StartTest::menusHaveTheirCaptionsInOrderWithoutKeys()
+{
+    ShownForm shown;
+    const QList<QAction*> bar = shown.form.menuBar()->actions();
+    QStringList menus;
+    for (const QAction* action : bar)
+        menus << action->text();
+    QCOMPARE(menus, (QStringList{"Game", "Other games", "Help"}));
+
+    const std::array<QStringList, 3> items{{
+        {"New Game", "-", "Exit"},
+        {publisher::kOtherGames[0].title, publisher::kOtherGames[1].title},
+        {"How to play", "-", "About"},
+    }};
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        QStringList captions;
+        for (const QAction* item : bar[static_cast<qsizetype>(k)]->menu()->actions())
+            captions << (item->isSeparator() ? QStringLiteral("-") : item->text());
+        QCOMPARE(captions, items[k]);
+    }
+
+    QList<QAction*> all = bar;
+    for (const QAction* action : bar)
+        all += action->menu()->actions();
+    for (const QAction* action : all) {
+        QVERIFY2(action->shortcuts().isEmpty(), qPrintable(action->text()));
+        QVERIFY2(QKeySequence::mnemonic(action->text()).isEmpty(), qPrintable(action->text()));
+    }
+}
+
+void Form1StartTest::openingGameOrHelpHidesTheCongratulation_data()
+{
+    QTest::addColumn<QString>("menuName");
+    QTest::addColumn<bool>("hides");
+    QTest::newRow("Game") << "mnuGame" << true;
+    QTest::newRow("Help") << "mnuHelp" << true;
+    QTest::newRow("Other games") << "mnuOtherGames" << false;
+}
+
+void Form1StartTest::openingGameOrHelpHidesTheCongratulation()
+{
+    QFETCH(QString, menuName);
+    QFETCH(bool, hides);
+
+    ShownForm shown;
+    Form1& form = shown.form;
+    form.setCongratulationsVisible(true);
+    auto* menu = form.findChild<QMenu*>(menuName);
+    QVERIFY(menu != nullptr);
+    menu->popup(form.mapToGlobal(QPoint(10, 10)));
+    menu->close();
+    QCOMPARE(form.scene().lblCongratulations->isHidden(), hides);
+}
+
+void Form1StartTest::sceneOriginFormulaInTwips()
+{
+    const SceneOrigin same = centredSceneOrigin(11760.0f, 7650.0f, 11760.0f, 7650.0f);
+    QCOMPARE(same.left, -65.0f);
+    QCOMPARE(same.top, -370.0f);
+
+    const float d = 225.0f; // 15 pixels
+    const SceneOrigin wider = centredSceneOrigin(11760.0f + 2 * d, 7650.0f + 2 * d, 11760.0f, 7650.0f);
+    QCOMPARE(wider.left, -65.0f + d);
+    QCOMPARE(wider.top, -370.0f + d);
+
+    // Half twips stay: one pixel more is 7.5 twips further.
+    const SceneOrigin odd = centredSceneOrigin(11775.0f, 7665.0f, 11760.0f, 7650.0f);
+    QCOMPARE(odd.left, -57.5f);
+    QCOMPARE(odd.top, -362.5f);
+
+    QCOMPARE(twipsToPixels(-65.0f), -4);
+    QCOMPARE(twipsToPixels(-370.0f), -25);
+    QCOMPARE(twipsToPixels(150.0f), 10);
+}
+
+void Form1StartTest::resizingKeepsTheSceneCentred()
+{
+    ShownForm shown;
+    Form1& form = shown.form;
+    const QWidget* scene = form.scene().PicBack;
+    const QSize outer = form.frameGeometry().size();
+    const SceneOrigin expected =
+        centredSceneOrigin(outer.width() * 15.0f, outer.height() * 15.0f, 11760.0f, 7650.0f);
+    QCOMPARE(scene->pos(), QPoint(twipsToPixels(expected.left), twipsToPixels(expected.top)));
+
+    // A window the size of the scene puts it 65 twips left of and 370 twips above the client area.
+    form.resize(form.size() - outer + QSize(784, 510));
+    QCOMPARE(form.frameGeometry().size(), QSize(784, 510));
+    QCOMPARE(scene->pos(), QPoint(-4, -25));
+
+    const int d = 40;
+    form.resize(form.size() + QSize(2 * d, 2 * d));
+    QCOMPARE(scene->pos(), QPoint(-4 + d, -25 + d));
+    QCOMPARE(scene->size(), QSize(784, 510));
+}
+
+void Form1StartTest::exitEndsTheProgram_data()
+{
+    QTest::addColumn<bool>("byMenu");
+    QTest::newRow("Exit command") << true;
+    QTest::newRow("close request") << false;
+}
+
+void Form1StartTest::exitEndsTheProgram()
+{
+    QFETCH(bool, byMenu);
+
+    ShownForm shown;
+    Form1& form = shown.form;
+    form.menu().mnuGamePlayGame->trigger(); // a level's boards pending on Timer4
+    form.setTimerEnabled(GameTimer::Timer2, true);
+    form.setTimerEnabled(GameTimer::Timer3, true);
+    QSignalSpy closing(&form, &Form1::closing);
+    bool visibleWhenClosing = false;
+    connect(&form, &Form1::closing, this, [&] { visibleWhenClosing = form.isVisible(); });
+
+    if (byMenu)
+        form.menu().mnuGameExit->trigger();
+    else
+        QVERIFY(form.close());
+
+    QCOMPARE(closing.count(), 1);
+    QVERIFY(visibleWhenClosing);
+    QVERIFY(!form.isVisible());
+    for (GameTimer t : {GameTimer::Timer2, GameTimer::Timer3, GameTimer::Timer4})
+        QVERIFY(!form.timer(t).isActive());
+    QVERIFY(!form.game().board().exists());
+}
+
+void Form1StartTest::menuCommandsForOtherWindowsAreSignalled()
+{
+    ShownForm shown;
+    Form1& form = shown.form;
+    QSignalSpy howToPlay(&form, &Form1::howToPlayRequested);
+    QSignalSpy about(&form, &Form1::aboutRequested);
+    QSignalSpy otherGame(&form, &Form1::otherGameRequested);
+    form.menu().mnuHelpTutorial->trigger();
+    form.menu().mnuHelpAbout->trigger();
+    form.menu().otherGames[1]->trigger();
+    form.menu().otherGames[0]->trigger();
+    QCOMPARE(howToPlay.count(), 1);
+    QCOMPARE(about.count(), 1);
+    QCOMPARE(otherGame.count(), 2);
+    QCOMPARE(otherGame.at(0).at(0).toInt(), 1);
+    QCOMPARE(otherGame.at(1).at(0).toInt(), 0);
+}
+
+void Form1StartTest::clicksOnTheSceneAtStartChangeNothing()
+{
+    ShownForm shown;
+    Form1& form = shown.form;
+    const QStringList before = observableState(form);
+    const QWidget* scene = form.scene().PicBack;
+    for (int x = 8; x < scene->width(); x += 24) {
+        for (int y = 8; y < scene->height(); y += 24) {
+            const QPoint inWindow = scene->mapTo(&form, QPoint(x, y));
+            if (form.centralWidget()->geometry().contains(inWindow))
+                clickAt(form, inWindow);
+        }
+    }
+    QCOMPARE(observableState(form), before);
+    QVERIFY(sceneControl(form, "ms(0)")->isHidden());
+}
+
+QTEST_MAIN(Form1StartTest)
+#include "Form1StartTest.moc"
