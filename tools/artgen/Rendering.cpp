@@ -28,7 +28,8 @@ bool writePng(const QImage& image, const QString& path)
         return false;
     }
     QImageWriter writer(path, "png");
-    writer.setCompression(9); // fixed, so a re-run writes the same bytes
+    // For PNG, quality 0 asks for the strongest compression; a fixed setting keeps the bytes stable.
+    writer.setQuality(0);
     return writer.write(image);
 }
 
