@@ -1,0 +1,35 @@
+#include "Form2.h"
+
+#include "PictureBox.h"
+#include "Pictures.h"
+#include "SecondaryWindows.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+
+namespace glintrow {
+
+// A tool window keeps it off the taskbar; the customised hints leave a title and a close box only.
+Form2::Form2()
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint),
+      Picture1(
+          new PictureBox(this, QStringLiteral("Picture1"), loadPicture(QStringLiteral("help")), kClientSize))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("How to play"));
+    setWindowIcon(QIcon(loadPicture(QStringLiteral("icon_window"))));
+    setFixedSize(kClientSize);
+
+    new HideWhenOwnWindowActivated(this);
+    centreOnScreen(this);
+}
+
+void Form2::closeEvent(QCloseEvent* event)
+{
+    // Hidden first, then released: the close itself is never refused.
+    hide();
+    event->accept();
+}
+
+} // namespace glintrow

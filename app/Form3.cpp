@@ -1,0 +1,106 @@
+#include "Form3.h"
+
+#include "Pictures.h"
+#include "Publisher.h"
+#include "SecondaryWindows.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QStringList>
+
+namespace glintrow {
+
+namespace {
+
+const QColor kTeal(0x00, 0x80, 0x80);
+const QColor kWindowColour(0xFF, 0xE0, 0xC0);
+const QColor kTextBoxColour(0xFF, 0xC0, 0x80);
+
+QString creditsText()
+{
+    const QString publisher = QString::fromUtf8(publisher::kName);
+    const QStringList lines = {
+        QStringLiteral("----------Version 1.25----------------"),
+        QStringLiteral("Published by ") + publisher,
+        QStringLiteral("Support: ") + QString::fromUtf8(publisher::kSupportEmail),
+        QStringLiteral("Web: ") + QString::fromUtf8(publisher::kWebAddress),
+        QStringLiteral("Development: the Glintrow team"),
+        QStringLiteral("Idea: the Glintrow team"),
+        QStringLiteral("Code: the Glintrow team"),
+        QStringLiteral("Art: the Glintrow team"),
+        QString(42, QLatin1Char('-')),
+        QStringLiteral("(c) 2026 ") + publisher,
+    };
+    return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+}
+
+QFont makeFont(const QString& family, qreal points, bool bold)
+{
+    QFont result(family);
+    result.setPointSizeF(points);
+    result.setBold(bold);
+    return result;
+}
+
+void setColours(QWidget* widget, QPalette::ColorRole background, const QColor& backgroundColour,
+                QPalette::ColorRole text)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(background, backgroundColour);
+    palette.setColor(text, kTeal);
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+Form3::Form3()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint),
+      Label1(new QLabel(QStringLiteral("About   Glintrow"), this)), Text1(new QPlainTextEdit(this))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("About Glintrow"));
+    setWindowIcon(QIcon(loadPicture(QStringLiteral("icon_about"))));
+    setFixedSize(kClientSize);
+    setColours(this, QPalette::Window, kWindowColour, QPalette::WindowText);
+    setAutoFillBackground(true);
+
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(40, 8, 169, 25);
+    Label1->setFont(makeFont(QStringLiteral("Arial"), 14.25, true));
+    Label1->setAlignment(Qt::AlignCenter);
+    setColours(Label1, QPalette::Window, kWindowColour, QPalette::WindowText);
+    Label1->setAutoFillBackground(true);
+
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setGeometry(8, 40, 241, 209);
+    Text1->setFont(makeFont(QStringLiteral("Tahoma"), 11.25, false));
+    setColours(Text1, QPalette::Base, kTextBoxColour, QPalette::Text);
+    // A plain box frame is drawn in the window-text colour: a thin black line.
+    QPalette framePalette = Text1->palette();
+    framePalette.setColor(QPalette::WindowText, Qt::black);
+    Text1->setPalette(framePalette);
+    Text1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Text1->setLineWidth(1);
+    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Text1->setWordWrapMode(QTextOption::WordWrap);
+    Text1->document()->setDocumentMargin(2);
+    Text1->setPlainText(creditsText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    // Read-only, yet the caret can be placed and text selected and copied.
+    Text1->setReadOnly(true);
+    Text1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Text1->setFocus();
+
+    new HideWhenOwnWindowActivated(this);
+    centreOnScreen(this);
+}
+
+QString Form3::aboutText() const
+{
+    return Text1->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+}
+
+} // namespace glintrow

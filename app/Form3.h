@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QPlainTextEdit;
+
+namespace glintrow {
+
+// The About window: the title, the version line and the credits.
+class Form3 : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr QSize kClientSize{259, 257};
+
+    Form3();
+
+    // What `Text1` holds, each line ended by CR LF as the window keeps it.
+    QString aboutText() const;
+
+private:
+    QLabel* Label1;
+    QPlainTextEdit* Text1;
+};
+
+} // namespace glintrow

@@ -1,0 +1,88 @@
+#include "PromoWindow.h"
+
+#include "PictureBox.h"
+#include "Pictures.h"
+#include "Publisher.h"
+#include "SecondaryWindows.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace glintrow {
+
+namespace {
+
+constexpr int kMargin = 8;
+
+QLabel* captionLabel(const char* tagline, QWidget* parent)
+{
+    auto* label = new QLabel(QString::fromUtf8(tagline), parent);
+    label->setObjectName(QStringLiteral("caption"));
+    QFont font(QStringLiteral("Verdana"));
+    font.setPointSizeF(15.75);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::red);
+    label->setPalette(palette);
+    return label;
+}
+
+PictureBox* pictureBox(const char* picture, QWidget* parent)
+{
+    auto* box = new PictureBox(parent, QStringLiteral("picture"), loadPicture(QString::fromUtf8(picture)),
+                               PromoWindow::kPictureSize);
+    box->setFixedSize(PromoWindow::kPictureSize);
+    return box;
+}
+
+// A click is a left-button release over the widget that took the press.
+bool isClickOn(const QWidget* widget, const QEvent* event)
+{
+    if (event->type() != QEvent::MouseButtonRelease)
+        return false;
+    const auto* mouse = static_cast<const QMouseEvent*>(event);
+    return mouse->button() == Qt::LeftButton && widget->rect().contains(mouse->position().toPoint());
+}
+
+} // namespace
+
+// A tool window stays off the taskbar; the fixed-size layout makes the frame non-resizable.
+PromoWindow::PromoWindow(const publisher::OtherGame& game)
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint),
+      m_caption(captionLabel(game.tagline, this)), m_picture(pictureBox(game.picture, this))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QString::fromUtf8(game.title));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    layout->setSpacing(kMargin);
+    layout->addWidget(m_caption, 0, Qt::AlignHCenter);
+    layout->addWidget(m_picture, 0, Qt::AlignHCenter);
+
+    m_caption->installEventFilter(this);
+    m_picture->installEventFilter(this);
+    adjustSize();
+    centreOnScreen(this);
+}
+
+bool PromoWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == m_caption || watched == m_picture) && isClickOn(static_cast<QWidget*>(watched), event)) {
+        // The address is a constant handed to the desktop, never to a shell.
+        QDesktopServices::openUrl(QUrl(QString::fromUtf8(publisher::kWebUrl)));
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace glintrow

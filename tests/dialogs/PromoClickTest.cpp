@@ -1,0 +1,92 @@
+// The promotional windows' only reaction: a click on the picture or its caption opens the
+// publisher's web site, through the desktop and nothing else.
+#include "PromoWindow.h"
+#include "Publisher.h"
+
+#include <QDesktopServices>
+#include <QtTest>
+
+using namespace glintrow;
+
+// Takes the place of the desktop's web browser and counts what it is asked to open.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void openUrl(const QUrl& url) { opened.append(url); }
+};
+
+class PromoClickTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void clickOpensThePublisherSiteOnlyOnPictureOrCaption_data();
+    void clickOpensThePublisherSiteOnlyOnPictureOrCaption();
+
+private:
+    UrlRecorder m_browser;
+};
+
+void PromoClickTest::initTestCase()
+{
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_browser, "openUrl");
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_browser, "openUrl");
+}
+
+void PromoClickTest::cleanupTestCase()
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+}
+
+void PromoClickTest::init()
+{
+    m_browser.opened.clear();
+}
+
+void PromoClickTest::clickOpensThePublisherSiteOnlyOnPictureOrCaption_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("target"); // a child's object name, or empty for the window's own area
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<int>("expectedOpens");
+
+    for (int index = 0; index < 2; ++index) {
+        const QByteArray game = publisher::kOtherGames[index].title;
+        QTest::newRow(game + ": picture") << index << "picture" << Qt::LeftButton << 1;
+        QTest::newRow(game + ": caption") << index << "caption" << Qt::LeftButton << 1;
+        QTest::newRow(game + ": margin") << index << "" << Qt::LeftButton << 0;
+        QTest::newRow(game + ": picture, right button") << index << "picture" << Qt::RightButton << 0;
+    }
+}
+
+void PromoClickTest::clickOpensThePublisherSiteOnlyOnPictureOrCaption()
+{
+    QFETCH(int, index);
+    QFETCH(QString, target);
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(int, expectedOpens);
+
+    PromoWindow window(publisher::kOtherGames[index]);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    if (target.isEmpty()) {
+        QVERIFY(window.childAt(2, 2) == nullptr);
+        QTest::mouseClick(&window, button, {}, QPoint(2, 2));
+    } else {
+        auto* child = window.findChild<QWidget*>(target);
+        QVERIFY(child != nullptr);
+        QTest::mouseClick(child, button);
+    }
+
+    QCOMPARE(m_browser.opened.size(), expectedOpens);
+    for (const QUrl& url : m_browser.opened)
+        QCOMPARE(url, QUrl(QString::fromUtf8(publisher::kWebUrl)));
+}
+
+QTEST_MAIN(PromoClickTest)
+#include "PromoClickTest.moc"
