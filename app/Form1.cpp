@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSessionManager>
+#include <QWindow>
 
 namespace glintrow {
 
@@ -127,7 +128,7 @@ void Form1::SetInterface()
 {
     const float sPicBackWidth = static_cast<float>(scene_.PicBack->width()) * kTwipsPerPixel;
     const float sPicBackHeight = static_cast<float>(scene_.PicBack->height()) * kTwipsPerPixel;
-    const QSize outer = frameGeometry().size();
+    const QSize outer = outerSize();
     const float sMainWindth = static_cast<float>(outer.width()) * kTwipsPerPixel;
     const float sMainHeight = static_cast<float>(outer.height()) * kTwipsPerPixel;
     const SceneOrigin origin = centredSceneOrigin(sMainWindth, sMainHeight, sPicBackWidth, sPicBackHeight);
@@ -143,7 +144,26 @@ void Form1::resizeEvent(QResizeEvent* event)
 void Form1::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    if (QWindow* window = windowHandle())
+        window->installEventFilter(this);
     SetInterface();
+}
+
+// A window manager puts its frame around the window after the first show, without a resize: the
+// outer size is known only once the framed window is exposed, so the scene is centred again then.
+bool Form1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose)
+        SetInterface();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// Frame, title bar and menu bar included. The platform window asks the window manager afresh;
+// the widget's own frame geometry keeps whatever frame it knew at the last move or resize.
+QSize Form1::outerSize() const
+{
+    const QWindow* window = windowHandle();
+    return window != nullptr ? window->frameGeometry().size() : frameGeometry().size();
 }
 
 void Form1::closeEvent(QCloseEvent* event)

@@ -57,6 +57,7 @@ signals:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -65,6 +66,7 @@ private:
     void connectMenu();
     void connectCells();
     void runExitSequence();
+    QSize outerSize() const;
 
     std::unique_ptr<RandomSource> ownRandom_;
     GameScene scene_;

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QWindow>
 
 using namespace glintrow;
 using namespace glintrow::test;
@@ -332,14 +333,14 @@ void Form1StartTest::resizingKeepsTheSceneCentred()
     ShownForm shown;
     Form1& form = shown.form;
     const QWidget* scene = form.scene().PicBack;
-    const QSize outer = form.frameGeometry().size();
+    const QSize outer = form.windowHandle()->frameGeometry().size();
     const SceneOrigin expected =
         centredSceneOrigin(outer.width() * 15.0f, outer.height() * 15.0f, 11760.0f, 7650.0f);
     QCOMPARE(scene->pos(), QPoint(twipsToPixels(expected.left), twipsToPixels(expected.top)));
 
     // A window the size of the scene puts it 65 twips left of and 370 twips above the client area.
     form.resize(form.size() - outer + QSize(784, 510));
-    QCOMPARE(form.frameGeometry().size(), QSize(784, 510));
+    QCOMPARE(form.windowHandle()->frameGeometry().size(), QSize(784, 510));
     QCOMPARE(scene->pos(), QPoint(-4, -25));
 
     const int d = 40;
