@@ -128,6 +128,29 @@ TEST(Pictures, picturesOnTheSceneHaveTheSceneColourAlongEveryEdge)
     }
 }
 
+TEST(Pictures, letteringStandsInItsPlace)
+{
+    struct Lettering {
+        const char* picture;
+        QRect box; // where the white letters belong, 1x pixels
+    };
+    const std::vector<Lettering> kLettering{
+        {"panel_steps", QRect(133, 12, 82, 20)},      {"panel_level", QRect(134, 13, 77, 18)},
+        {"congratulations", QRect(18, 22, 411, 31)},  {"name_strip", QRect(100, 2, 73, 13)},
+        {"promo_marblefall", QRect(60, 10, 360, 50)}, {"promo_hexaglow", QRect(60, 10, 360, 50)},
+    };
+    for (const Lettering& lettering : kLettering) {
+        for (int scale : {1, 2}) {
+            SCOPED_TRACE(QStringLiteral("%1 at %2x").arg(lettering.picture).arg(scale).toStdString());
+            const QImage image = loadPicture(lettering.picture, scale);
+            const QRect margin = lettering.box.adjusted(-1, -1, 1, 1);
+            const int inside = whitePixels(image, margin, scale);
+            EXPECT_GT(inside, lettering.box.width() * lettering.box.height() / 8);
+            EXPECT_EQ(whitePixels(image, QRect(QPoint(0, 0), image.size() / scale), scale), inside);
+        }
+    }
+}
+
 TEST(Pictures, rodsAreTenWideAndOnePixelTallerThanTheirBoard)
 {
     for (int cells = 3; cells <= 6; ++cells) {
