@@ -22,7 +22,7 @@ bench: build
 
 # Redraws every picture under assets/ (the generator is deterministic: nothing changes unless it did).
 art: build
-	./build/release/tools/artgen/glintrow-artgen assets
+	./build/release/tools/artgen/glintrow-artgen assets --desktop desktop --contact-sheet docs/contact-sheet.png
 
 clean:
 	rm -rf build
