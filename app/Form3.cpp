@@ -20,15 +20,16 @@ const QColor kTextBoxColour(0xFF, 0xC0, 0x80);
 QString creditsText()
 {
     const QString publisher = QString::fromUtf8(publisher::kName);
+    // Short lines: even in the wider stand-ins for Tahoma all ten stay in sight without scrolling.
     const QStringList lines = {
         QStringLiteral("----------Version 1.25----------------"),
         QStringLiteral("Published by ") + publisher,
-        QStringLiteral("Support: ") + QString::fromUtf8(publisher::kSupportEmail),
-        QStringLiteral("Web: ") + QString::fromUtf8(publisher::kWebAddress),
-        QStringLiteral("Development: the Glintrow team"),
-        QStringLiteral("Idea: the Glintrow team"),
-        QStringLiteral("Code: the Glintrow team"),
-        QStringLiteral("Art: the Glintrow team"),
+        QStringLiteral("Support by e-mail:"),
+        QString::fromUtf8(publisher::kSupportEmail),
+        QStringLiteral("Development and idea:"),
+        QStringLiteral("the Glintrow team"),
+        QStringLiteral("Code and art:"),
+        QStringLiteral("the Glintrow team"),
         QString(42, QLatin1Char('-')),
         QStringLiteral("(c) 2026 ") + publisher,
     };

@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QtTest>
 
 #include <functional>
@@ -52,6 +54,7 @@ private slots:
     void howToPlayShowsTheHelpPictureFromTheCorner();
     void aboutControlsAreLaidOutAndStyled();
     void aboutTextHasItsTenLines();
+    void aboutTextShowsEveryLineWithoutScrolling();
     void aboutTextHasTheFocusWhenTheWindowOpens();
     void aboutTextCannotBeEdited();
     void promoShowsTaglineInRedAbovePictureOnBlack_data();
@@ -188,14 +191,33 @@ void WindowPropertiesTest::aboutTextHasItsTenLines()
     const QString credits = lines.mid(1, 7).join(QLatin1Char('\n'));
     QVERIFY(credits.contains(QString::fromUtf8(publisher::kName)));
     QVERIFY(credits.contains(QString::fromUtf8(publisher::kSupportEmail)));
-    for (const char* role : {"Development", "Idea", "Code", "Art"})
-        QVERIFY2(credits.contains(QLatin1String(role)), role);
+    for (const char* role : {"development", "idea", "code", "art"})
+        QVERIFY2(credits.contains(QLatin1String(role), Qt::CaseInsensitive), role);
     QVERIFY(lines[9].contains(QString::fromUtf8(publisher::kName)));
     QVERIFY(lines[9].contains(QStringLiteral("2026")));
 
     // The box shows the same lines with ordinary line breaks.
     const auto* box = window.findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
     QCOMPARE(box->toPlainText(), lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+}
+
+// The box has no scroll bars: a line that wraps or runs out of the box could never be read.
+void WindowPropertiesTest::aboutTextShowsEveryLineWithoutScrolling()
+{
+    Form3 window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* box = window.findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
+    const QRect visible = box->viewport()->rect();
+
+    for (QTextBlock line = box->document()->firstBlock(); line.isValid(); line = line.next()) {
+        QVERIFY2(line.layout()->lineCount() <= 1, qPrintable(line.text()));
+        if (line.text().isEmpty())
+            continue;
+        const QRect lineArea = box->cursorRect(QTextCursor(line));
+        QVERIFY2(lineArea.bottom() <= visible.bottom(), qPrintable(line.text()));
+        QVERIFY2(line.layout()->lineAt(0).naturalTextWidth() <= visible.width(), qPrintable(line.text()));
+    }
 }
 
 void WindowPropertiesTest::aboutTextHasTheFocusWhenTheWindowOpens()
