@@ -9,6 +9,9 @@
 #include <QPlainTextEdit>
 #include <QStringList>
 
+#include <initializer_list>
+#include <utility>
+
 namespace glintrow {
 
 namespace {
@@ -44,12 +47,11 @@ QFont makeFont(const QString& family, qreal points, bool bold)
     return result;
 }
 
-void setColours(QWidget* widget, QPalette::ColorRole background, const QColor& backgroundColour,
-                QPalette::ColorRole text)
+void setColours(QWidget* widget, std::initializer_list<std::pair<QPalette::ColorRole, QColor>> colours)
 {
     QPalette palette = widget->palette();
-    palette.setColor(background, backgroundColour);
-    palette.setColor(text, kTeal);
+    for (const auto& [role, colour] : colours)
+        palette.setColor(role, colour);
     widget->setPalette(palette);
 }
 
@@ -64,24 +66,35 @@ Form3::Form3()
     setWindowTitle(QStringLiteral("About Glintrow"));
     setWindowIcon(QIcon(loadPicture(QStringLiteral("icon_about"))));
     setFixedSize(kClientSize);
-    setColours(this, QPalette::Window, kWindowColour, QPalette::WindowText);
+    setColours(this, {{QPalette::Window, kWindowColour}, {QPalette::WindowText, kTeal}});
     setAutoFillBackground(true);
 
+    setUpLabel1();
+    setUpText1();
+
+    new HideWhenOwnWindowActivated(this);
+    centreOnScreen(this);
+}
+
+void Form3::setUpLabel1()
+{
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(40, 8, 169, 25);
     Label1->setFont(makeFont(QStringLiteral("Arial"), 14.25, true));
     Label1->setAlignment(Qt::AlignCenter);
-    setColours(Label1, QPalette::Window, kWindowColour, QPalette::WindowText);
+    setColours(Label1, {{QPalette::Window, kWindowColour}, {QPalette::WindowText, kTeal}});
     Label1->setAutoFillBackground(true);
+}
 
+void Form3::setUpText1()
+{
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(8, 40, 241, 209);
     Text1->setFont(makeFont(QStringLiteral("Tahoma"), 11.25, false));
-    setColours(Text1, QPalette::Base, kTextBoxColour, QPalette::Text);
     // A plain box frame is drawn in the window-text colour: a thin black line.
-    QPalette framePalette = Text1->palette();
-    framePalette.setColor(QPalette::WindowText, Qt::black);
-    Text1->setPalette(framePalette);
+    setColours(
+        Text1,
+        {{QPalette::Base, kTextBoxColour}, {QPalette::Text, kTeal}, {QPalette::WindowText, Qt::black}});
     Text1->setFrameStyle(QFrame::Box | QFrame::Plain);
     Text1->setLineWidth(1);
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -93,10 +106,8 @@ Form3::Form3()
     // Read-only, yet the caret can be placed and text selected and copied.
     Text1->setReadOnly(true);
     Text1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // The only control, first in the tab order: it has the focus when the window opens.
     Text1->setFocus();
-
-    new HideWhenOwnWindowActivated(this);
-    centreOnScreen(this);
 }
 
 QString Form3::aboutText() const

@@ -19,6 +19,9 @@ public:
     QString aboutText() const;
 
 private:
+    void setUpLabel1();
+    void setUpText1();
+
     QLabel* Label1;
     QPlainTextEdit* Text1;
 };
