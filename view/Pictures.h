@@ -2,6 +2,7 @@
 
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
 namespace glintrow {
 
@@ -9,5 +10,11 @@ namespace glintrow {
 // than one device pixel per logical pixel it is the twice-as-large twin with device pixel ratio 2,
 // so it keeps its logical size and stays sharp. A missing picture gives a null pixmap.
 QPixmap loadPicture(const QString& name);
+
+// Starts decoding the pictures `names` on a worker thread, so that the decoding overlaps the rest
+// of the program's start; loadPicture then takes each one from there. Call it at most once. The
+// screens decide which twin loadPicture wants: before the application object exists, the plain
+// pictures are decoded, and a dense screen's twins are then loaded as if none had been decoded.
+void decodePicturesAhead(const QStringList& names);
 
 } // namespace glintrow
