@@ -61,9 +61,10 @@ void Form1::setUpWindow()
     clientArea->setAutoFillBackground(true);
     setCentralWidget(clientArea);
 
-    scene_ = buildGameScene(clientArea);
+    // The menu first: measuring it sets up the fonts while the pictures may still be decoding.
     menu_ = buildMainMenu(menuBar());
     resize(kClientArea.width(), kClientArea.height() + menuBar()->heightForWidth(kClientArea.width()));
+    scene_ = buildGameScene(clientArea);
 }
 
 void Form1::setUpTimers()

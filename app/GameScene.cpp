@@ -109,6 +109,17 @@ void addPieceStores(GameScene& scene)
 
 } // namespace
 
+QStringList gameScenePictures()
+{
+    QStringList names{"scene_background", "panel_steps",     "panel_level",
+                      "name_strip",       "congratulations", "rod_6"};
+    for (int cells = 3; cells <= 6; ++cells)
+        names << QStringLiteral("rod_%1").arg(cells);
+    for (int v = 0; v < 6; ++v)
+        names << QStringLiteral("piece_base_%1").arg(v) << QStringLiteral("piece_captured_%1").arg(v);
+    return names;
+}
+
 GameScene buildGameScene(QWidget* clientArea)
 {
     GameScene scene;

@@ -3,7 +3,10 @@
 #include <array>
 
 class QLabel;
+class QString;
 class QWidget;
+template <typename T> class QList;
+using QStringList = QList<QString>;
 
 namespace glintrow {
 
@@ -31,5 +34,8 @@ struct GameScene {
 // Builds the scene at the top left corner of `clientArea`, every control at its place and with its
 // picture, shown or hidden as at the start of the program.
 GameScene buildGameScene(QWidget* clientArea);
+
+// The names of the pictures the scene shows or stores, in the order it loads them.
+QStringList gameScenePictures();
 
 } // namespace glintrow

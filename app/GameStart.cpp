@@ -1,12 +1,22 @@
 #include "GameStart.h"
 
 #include "Form1.h"
+#include "GameScene.h"
+#include "Pictures.h"
 
 #include <QApplication>
 #include <QScreen>
 #include <QStyle>
 
 namespace glintrow {
+
+// Decoding the pictures takes about as long as the toolkit's own start (connecting to the display,
+// setting up fonts), and much of that start is spent waiting: the two run side by side. Without
+// screens yet, the plain pictures are decoded; a dense screen then loads its twins itself.
+void startBeforeApplication()
+{
+    decodePicturesAhead(QStringList{"icon_window"} + gameScenePictures() + QStringList{"cell_empty"});
+}
 
 void prepareApplication(QApplication& application)
 {

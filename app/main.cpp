@@ -5,6 +5,7 @@
 
 int main(int argc, char* argv[])
 {
+    glintrow::startBeforeApplication();
     QApplication application(argc, argv);
     glintrow::prepareApplication(application);
     const std::unique_ptr<glintrow::Form1> form = glintrow::showMainWindow();
