@@ -10,11 +10,10 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSessionManager>
 #include <QWindow>
 
 namespace glintrow {
@@ -92,10 +91,6 @@ void Form1::connectMenu()
         connect(menu_.otherGames[k], &QAction::triggered, this, [this, k] { emit otherGameRequested(k); });
     connect(menu_.mnuHelpTutorial, &QAction::triggered, this, &Form1::howToPlayRequested);
     connect(menu_.mnuHelpAbout, &QAction::triggered, this, &Form1::aboutRequested);
-#ifndef QT_NO_SESSIONMANAGER
-    // Logging off closes the game like its close box does.
-    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &Form1::close);
-#endif
 }
 
 void Form1::connectCells()
@@ -167,6 +162,8 @@ QSize Form1::outerSize() const
     return window != nullptr ? window->frameGeometry().size() : frameGeometry().size();
 }
 
+// Every close request arrives here: the close box, the window menu, and the session's end, which
+// the toolkit turns into closing every window.
 void Form1::closeEvent(QCloseEvent* event)
 {
     runExitSequence();
