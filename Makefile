@@ -34,3 +34,10 @@ package: build
 # Formatting and static analysis on the project's own sources.
 lint: build
 	tools/lint build/release
+
+# A million random events over the real windows, under the sanitizers, with a fresh seed (printed;
+# `glintrow-monkey --seed S --events N` replays a failure).
+soak: deps
+	cmake --preset test
+	cmake --build --preset test --target glintrow-monkey
+	QT_QPA_PLATFORM=offscreen build/test/tests/monkey/glintrow-monkey --events 1000000
