@@ -155,7 +155,7 @@ int Monkey::playerCellToClick()
             goal.push_back(board.goalValue(c));
         }
         // Enough for any 3 x 3 board and for a few steps back on the larger ones.
-        const auto step = firstStepBack(play, goal, board.side(), game.iSteper(), 5000);
+        const auto step = test::firstStepBack(play, goal, board.side(), game.iSteper(), 5000);
         if (step)
             return game.bObjSelected() && game.iSelect1() == step->from ? step->to : step->from;
         wayBackTooLong_ = !board.matchesGoal();

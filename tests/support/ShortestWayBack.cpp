@@ -3,7 +3,7 @@
 #include <deque>
 #include <map>
 
-namespace glintrow::monkey {
+namespace glintrow::test {
 
 namespace {
 std::vector<Step> stepsFrom(const std::vector<int>& board, int side, int moving)
@@ -53,4 +53,4 @@ std::optional<Step> firstStepBack(const std::vector<int>& play, const std::vecto
     return std::nullopt;
 }
 
-} // namespace glintrow::monkey
+} // namespace glintrow::test

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-namespace glintrow::monkey {
+namespace glintrow::test {
 
 struct Step {
     int from;
@@ -16,4 +16,4 @@ struct Step {
 std::optional<Step> firstStepBack(const std::vector<int>& play, const std::vector<int>& goal, int side,
                                   int moving, std::size_t maxStates);
 
-} // namespace glintrow::monkey
+} // namespace glintrow::test

@@ -1,0 +1,126 @@
+// Brings the game to one moment of its level flow, ends it by a close request or by "Exit", and
+// checks that the program ends cleanly: status 0, no window left, no timer firing afterwards.
+// Usage: glintrow-exit-at MOMENT WAY   (MOMENT: idle banner playing solved congratulation; WAY: close exit)
+#include "ClockMixedRandom.h"
+#include "Game.h"
+#include "GameWindows.h"
+#include "ShortestWayBack.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <QWindow>
+
+#include <array>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+using glintrow::Form1;
+using glintrow::GameTimer;
+
+std::uint64_t frozenClock()
+{
+    return 0;
+}
+
+void tick(Form1& form, GameTimer which)
+{
+    QMetaObject::invokeMethod(&form.timer(which), "timeout");
+}
+
+// Plays the steps of a shortest way back until the board matches the goal.
+void solve(Form1& form)
+{
+    glintrow::Game& game = form.game();
+    for (;;) {
+        const glintrow::BoardModel& board = game.board();
+        std::vector<int> play, goal;
+        for (int c = 0; c < board.cellCount(); ++c) {
+            play.push_back(board.playValue(c));
+            goal.push_back(board.goalValue(c));
+        }
+        const auto step = glintrow::test::firstStepBack(play, goal, board.side(), game.iSteper(), 100000);
+        if (!step)
+            return;
+        if (!game.bObjSelected() || game.iSelect1() != step->from)
+            game.playerCellClicked(step->from);
+        game.playerCellClicked(step->to);
+    }
+}
+
+// Each moment builds on the one before it: level 1 is a 3 x 3 board.
+bool reach(Form1& form, const char* moment)
+{
+    const std::array<const char*, 5> moments{"idle", "banner", "playing", "solved", "congratulation"};
+    for (const char* step : moments) {
+        if (std::strcmp(step, "banner") == 0)
+            form.menu().mnuGamePlayGame->trigger();
+        else if (std::strcmp(step, "playing") == 0)
+            tick(form, GameTimer::Timer4);
+        else if (std::strcmp(step, "solved") == 0)
+            solve(form);
+        else if (std::strcmp(step, "congratulation") == 0)
+            tick(form, GameTimer::Timer3);
+        if (std::strcmp(step, moment) == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    if (argc != 3)
+        return 2;
+    const char* moment = argv[1];
+    const bool byClose = std::strcmp(argv[2], "close") == 0;
+
+    glintrow::ClockMixedRandom random(1, &frozenClock);
+    glintrow::GameWindows windows(&random);
+    Form1& form = windows.mainWindow();
+    form.show();
+    windows.secondaryWindows().showHowToPlay();
+    windows.secondaryWindows().showAbout();
+    if (!reach(form, moment)) {
+        std::printf("unknown moment %s\n", moment);
+        return 2;
+    }
+
+    int ticksAfterExit = 0;
+    QTimer::singleShot(0, &form, [&] {
+        for (GameTimer which : {GameTimer::Timer2, GameTimer::Timer3, GameTimer::Timer4})
+            QObject::connect(&form.timer(which), &QTimer::timeout, [&] { ++ticksAfterExit; });
+        if (byClose)
+            form.windowHandle()->close();
+        else
+            form.menu().mnuGameExit->trigger();
+    });
+    const int status = QApplication::exec();
+
+    // Longer than any of the game's pauses: a timer left running would fire now.
+    QEventLoop linger;
+    QTimer::singleShot(1200, &linger, &QEventLoop::quit);
+    linger.exec();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    int failures = 0;
+    if (ticksAfterExit != 0) {
+        std::printf("%d timer ticks after the exit\n", ticksAfterExit);
+        ++failures;
+    }
+    for (const QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible()) {
+            std::printf("window still shown after the exit: %s\n", qPrintable(widget->windowTitle()));
+            ++failures;
+        }
+    }
+    std::printf("exit at %s by %s: status %d, %s\n", moment, argv[2], status,
+                failures == 0 ? "clean" : "NOT clean");
+    return failures == 0 ? status : 1;
+}
