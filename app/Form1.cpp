@@ -177,8 +177,9 @@ void Form1::runExitSequence()
     Timer2_.stop();
     Timer3_.stop();
     Timer4_.stop();
-    // The program ends with the main window, even if some other window stayed open.
-    QCoreApplication::quit();
+    // The program ends with the main window, even if some other window stayed open. Queued, so the
+    // quit (which closes any window still open) comes after this close has finished.
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
 void Form1::showSeparator(int cellsPerSide, int left, int top)

@@ -10,18 +10,13 @@
 
 namespace glintrow {
 
-// Decoding the pictures takes about as long as the toolkit's own start (connecting to the display,
-// setting up fonts), and much of that start is spent waiting: the two run side by side. Without
-// screens yet, the plain pictures are decoded; a dense screen then loads its twins itself.
-void startBeforeApplication()
-{
-    decodePicturesAhead(QStringList{"icon_window"} + gameScenePictures() + QStringList{"cell_empty"});
-}
-
 void prepareApplication(QApplication& application)
 {
     application.setApplicationName(QStringLiteral("Glintrow"));
     QGuiApplication::setDesktopFileName(QStringLiteral("example.glintrow.Glintrow"));
+    // Decoding the pictures takes about as long as setting up the fonts, which the window's
+    // construction begins with: the two run side by side.
+    decodePicturesAhead(QStringList{"icon_window"} + gameScenePictures() + QStringList{"cell_empty"});
 }
 
 std::unique_ptr<Form1> showMainWindow()

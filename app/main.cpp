@@ -5,7 +5,6 @@
 
 int main(int argc, char* argv[])
 {
-    glintrow::startBeforeApplication();
     QApplication application(argc, argv);
     glintrow::prepareApplication(application);
     const std::unique_ptr<glintrow::Form1> form = glintrow::showMainWindow();

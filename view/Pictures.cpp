@@ -1,5 +1,6 @@
 #include "Pictures.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -100,7 +101,7 @@ QPixmap loadPicture(const QString& name)
 
 void decodePicturesAhead(const QStringList& names)
 {
-    if (aheadDecoder() != nullptr)
+    if (aheadDecoder() != nullptr || QCoreApplication::instance() == nullptr)
         return;
     QStringList paths;
     for (const QString& name : names)

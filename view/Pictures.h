@@ -12,9 +12,9 @@ namespace glintrow {
 QPixmap loadPicture(const QString& name);
 
 // Starts decoding the pictures `names` on a worker thread, so that the decoding overlaps the rest
-// of the program's start; loadPicture then takes each one from there. Call it at most once. The
-// screens decide which twin loadPicture wants: before the application object exists, the plain
-// pictures are decoded, and a dense screen's twins are then loaded as if none had been decoded.
+// of the program's start; loadPicture then takes each one from there. Call it at most once, after
+// the application object exists: the toolkit takes the first thread that uses it for its main
+// thread, and the screens decide which twin is decoded. Before that it does nothing.
 void decodePicturesAhead(const QStringList& names);
 
 } // namespace glintrow

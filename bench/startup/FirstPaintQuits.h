@@ -3,14 +3,18 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
+#include <QString>
 #include <QTimer>
 
-// Watches a widget and quits the application once its first paint has been flushed to the screen.
+// Installed on the application, it quits once the widget named `watched` has been painted for the
+// first time and that paint has been flushed to the screen.
 class FirstPaintQuits : public QObject {
 public:
+    explicit FirstPaintQuits(const char* watched) : watched_(QString::fromLatin1(watched)) {}
+
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && !seen_) {
+        if (event->type() == QEvent::Paint && !seen_ && watched->objectName() == watched_) {
             seen_ = true;
             // Queued: the paint in progress and its flush finish first.
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
@@ -19,5 +23,6 @@ public:
     }
 
 private:
+    QString watched_;
     bool seen_ = false;
 };

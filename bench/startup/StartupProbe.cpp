@@ -2,17 +2,16 @@
 #include "FirstPaintQuits.h"
 #include "Form1.h"
 #include "GameStart.h"
-#include "PictureBox.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
-    glintrow::startBeforeApplication();
     QApplication application(argc, argv);
     glintrow::prepareApplication(application);
+    // Watching before the window exists: its first paint may come as soon as it is shown.
+    FirstPaintQuits quitter("PicBack");
+    application.installEventFilter(&quitter);
     const std::unique_ptr<glintrow::Form1> form = glintrow::showMainWindow();
-    FirstPaintQuits quitter;
-    form->scene().PicBack->installEventFilter(&quitter);
     return application.exec();
 }

@@ -12,8 +12,9 @@ int main(int argc, char* argv[])
     window.menuBar()->addMenu(QStringLiteral("Game"))->addAction(QStringLiteral("New Game"));
     window.setCentralWidget(new QWidget);
     window.resize(782, 530);
-    FirstPaintQuits quitter;
-    window.centralWidget()->installEventFilter(&quitter);
+    window.centralWidget()->setObjectName(QStringLiteral("scene"));
+    FirstPaintQuits quitter("scene");
+    application.installEventFilter(&quitter);
     window.show();
     return application.exec();
 }
