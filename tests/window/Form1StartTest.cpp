@@ -6,6 +6,7 @@
 #include "SceneLayout.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -64,6 +65,7 @@ private slots:
     void resizingKeepsTheSceneCentred();
     void exitEndsTheProgram_data();
     void exitEndsTheProgram();
+    void exitEndsTheEventLoopWithAnotherWindowOpen();
     void menuCommandsForOtherWindowsAreSignalled();
     void clicksOnTheSceneAtStartChangeNothing();
 };
@@ -380,6 +382,17 @@ void Form1StartTest::exitEndsTheProgram()
     for (GameTimer t : {GameTimer::Timer2, GameTimer::Timer3, GameTimer::Timer4})
         QVERIFY(!form.timer(t).isActive());
     QVERIFY(!form.game().board().exists());
+}
+
+void Form1StartTest::exitEndsTheEventLoopWithAnotherWindowOpen()
+{
+    ShownForm shown;
+    QWidget stray; // a window nobody closed when the main window closes
+    stray.show();
+    QTimer::singleShot(0, &shown.form, [&] { shown.form.menu().mnuGameExit->trigger(); });
+    QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(1); }); // a guard, not a wait
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!shown.form.isVisible());
 }
 
 void Form1StartTest::menuCommandsForOtherWindowsAreSignalled()
