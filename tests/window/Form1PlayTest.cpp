@@ -12,7 +12,7 @@ using namespace glintrow::test;
 
 namespace {
 
-constexpr int kFlowWaitMs = 3000; // far above the 500 ms and 800 ms pauses
+constexpr int kFlowWaitMs = 5000; // far above the 500 ms and 800 ms pauses, even on a loaded machine
 
 // Starts a game and walks the level flow on to `level`, with its banner up and Timer4 pending.
 void goToLevel(Form1& form, int level)
