@@ -50,6 +50,7 @@ void Form1::setUpWindow()
     setWindowTitle(
         QStringLiteral("Glintrow - free puzzle game[%1]").arg(QLatin1String(publisher::kWebAddress)));
     setWindowIcon(QIcon(loadPicture(QStringLiteral("icon_window"))));
+    setAccessibleName(QStringLiteral("Glintrow"));
 
     // The client area is black wherever the scene does not cover it; the menu bar keeps its colours.
     auto* clientArea = new QWidget(this);
@@ -64,6 +65,7 @@ void Form1::setUpWindow()
     menu_ = buildMainMenu(menuBar());
     resize(kClientArea.width(), kClientArea.height() + menuBar()->heightForWidth(kClientArea.width()));
     scene_ = buildGameScene(clientArea);
+    nameCounters();
 }
 
 void Form1::setUpTimers()
@@ -218,6 +220,14 @@ void Form1::setCaption(GameLabel label, std::string_view text)
                      : label == GameLabel::Label2 ? scene_.Label2
                                                   : scene_.Label3;
     target->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    nameCounters();
+}
+
+// The two panels' numbers mean nothing read alone: a screen reader hears "Steps: 3", "Level: 12".
+void Form1::nameCounters()
+{
+    scene_.Label1->setAccessibleName(QStringLiteral("Steps: ") + scene_.Label1->text());
+    scene_.Label2->setAccessibleName(QStringLiteral("Level: ") + scene_.Label2->text());
 }
 
 void Form1::setCongratulationsVisible(bool visible)

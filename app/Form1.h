@@ -66,6 +66,7 @@ private:
     void connectMenu();
     void connectCells();
     void runExitSequence();
+    void nameCounters();
     QSize outerSize() const;
 
     std::unique_ptr<RandomSource> ownRandom_;

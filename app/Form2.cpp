@@ -18,6 +18,12 @@ Form2::Form2()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("How to play"));
+    setAccessibleName(windowTitle());
+    Picture1->setAccessibleName(QStringLiteral("How to play"));
+    Picture1->setAccessibleDescription(
+        QStringLiteral("Select a ball of the level's moving colour, then click a cell diagonally next to it: "
+                       "the ball steps there and swaps with what stood there. Repeat until your board "
+                       "shows the same stripes as the goal board."));
     setWindowIcon(QIcon(loadPicture(QStringLiteral("icon_window"))));
     setFixedSize(kClientSize);
 

@@ -64,6 +64,7 @@ Form3::Form3()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("About Glintrow"));
+    setAccessibleName(windowTitle());
     setWindowIcon(QIcon(loadPicture(QStringLiteral("icon_about"))));
     setFixedSize(kClientSize);
     setColours(this, {{QPalette::Window, kWindowColour}, {QPalette::WindowText, kTeal}});

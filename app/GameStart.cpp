@@ -2,6 +2,7 @@
 
 #include "Form1.h"
 #include "GameScene.h"
+#include "GameWindows.h"
 #include "Pictures.h"
 
 #include <QApplication>
@@ -19,13 +20,14 @@ void prepareApplication(QApplication& application)
     decodePicturesAhead(QStringList{"icon_window"} + gameScenePictures() + QStringList{"cell_empty"});
 }
 
-std::unique_ptr<Form1> showMainWindow()
+std::unique_ptr<GameWindows> showMainWindow()
 {
-    auto form = std::make_unique<Form1>();
-    const QRect screen = form->screen()->availableGeometry();
-    form->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, form->size(), screen));
-    form->show();
-    return form;
+    auto windows = std::make_unique<GameWindows>();
+    Form1& form = windows->mainWindow();
+    const QRect screen = form.screen()->availableGeometry();
+    form.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, form.size(), screen));
+    form.show();
+    return windows;
 }
 
 } // namespace glintrow

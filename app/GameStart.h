@@ -6,10 +6,11 @@ class QApplication;
 
 namespace glintrow {
 
-class Form1;
+class GameWindows;
 
 // What the program does from the start to the event loop, shared by main() and the start-up probe.
 void prepareApplication(QApplication& application);
-std::unique_ptr<Form1> showMainWindow();
+// The program's windows, the main one shown centred on the screen.
+std::unique_ptr<GameWindows> showMainWindow();
 
 } // namespace glintrow

@@ -57,6 +57,7 @@ PromoWindow::PromoWindow(const publisher::OtherGame& game)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromUtf8(game.title));
+    setAccessibleName(windowTitle());
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::black);
     setPalette(palette);

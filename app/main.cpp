@@ -1,5 +1,5 @@
-#include "Form1.h"
 #include "GameStart.h"
+#include "GameWindows.h"
 
 #include <QApplication>
 
@@ -7,6 +7,6 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     glintrow::prepareApplication(application);
-    const std::unique_ptr<glintrow::Form1> form = glintrow::showMainWindow();
+    const std::unique_ptr<glintrow::GameWindows> windows = glintrow::showMainWindow();
     return application.exec();
 }

@@ -23,12 +23,13 @@ BoardCells::BoardCells(QWidget* scene, PieceSet plain, PieceSet highlighted, QPi
     : QObject(scene), scene_(scene), plain_(plain), highlighted_(highlighted),
       emptyCell_(std::move(emptyCell))
 {
-    auto* playerTemplate = new CellWidget(scene_, 0, &emptyCell_);
+    installCellAccessibility();
+    auto* playerTemplate = new CellWidget(scene_, CellWidget::Board::Player, 0, &emptyCell_);
     playerTemplate->setObjectName(cellName("ms", 0));
     playerTemplate->setGeometry(QRect(kPlayerTemplatePlace, QSize(kCellSize, kCellSize)));
     playerTemplate->hide();
     connectPlayerCell(playerTemplate);
-    auto* goalTemplate = new CellWidget(scene_, 0, &emptyCell_);
+    auto* goalTemplate = new CellWidget(scene_, CellWidget::Board::Goal, 0, &emptyCell_);
     goalTemplate->setObjectName(cellName("ms2", 0));
     goalTemplate->setGeometry(QRect(kGoalTemplatePlace, QSize(kCellSize, kCellSize)));
     goalTemplate->hide();
@@ -63,11 +64,17 @@ void BoardCells::place(int c, QPoint playerTopLeft, QPoint goalTopLeft)
     player_[c]->show();
     goal_[c]->move(goalTopLeft);
     goal_[c]->show();
+    // Cells stand in a grid of 64-pixel steps from cell 0, which is placed first.
+    const QPoint fromCellZero = playerTopLeft - player_[0]->pos();
+    const int column = fromCellZero.x() / kCellSize;
+    const int row = fromCellZero.y() / kCellSize;
+    player_[c]->setGridPlace(column, row);
+    goal_[c]->setGridPlace(column, row);
 }
 
 CellWidget* BoardCells::createCell(const CellWidget& templateCell, int c)
 {
-    auto* cell = new CellWidget(scene_, c, templateCell.picture());
+    auto* cell = new CellWidget(scene_, templateCell.board(), c, templateCell.picture());
     cell->setGeometry(templateCell.geometry());
     cell->setMouseTracking(templateCell.hasMouseTracking());
     cell->hide();
@@ -107,16 +114,16 @@ void BoardCells::paint(const BoardModel& board)
     for (int c = 0; c < count; ++c) {
         const int playValue = board.playValue(c);
         if (playValue >= 0 && playValue <= board.n())
-            player_[c]->setPicture(plain_[playValue]);
+            player_[c]->setPicture(plain_[playValue], {playValue, false});
         const int goalValue = board.goalValue(c);
         if (goalValue >= 0 && goalValue <= board.n())
-            goal_[c]->setPicture(plain_[goalValue]);
+            goal_[c]->setPicture(plain_[goalValue], {goalValue, false});
     }
 }
 
 void BoardCells::highlight(int c, int value)
 {
-    player_[c]->setPicture(highlighted_[value]);
+    player_[c]->setPicture(highlighted_[value], {value, true});
 }
 
 } // namespace glintrow

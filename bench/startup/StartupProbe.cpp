@@ -1,7 +1,7 @@
 // Starts exactly as the game does and quits once the scene has been painted for the first time.
 #include "FirstPaintQuits.h"
-#include "Form1.h"
 #include "GameStart.h"
+#include "GameWindows.h"
 
 #include <QApplication>
 
@@ -12,6 +12,6 @@ int main(int argc, char* argv[])
     // Watching before the window exists: its first paint may come as soon as it is shown.
     FirstPaintQuits quitter("PicBack");
     application.installEventFilter(&quitter);
-    const std::unique_ptr<glintrow::Form1> form = glintrow::showMainWindow();
+    const std::unique_ptr<glintrow::GameWindows> windows = glintrow::showMainWindow();
     return application.exec();
 }
