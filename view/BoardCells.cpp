@@ -24,6 +24,8 @@ BoardCells::BoardCells(QWidget* scene, PieceSet plain, PieceSet highlighted, QPi
       emptyCell_(std::move(emptyCell))
 {
     installCellAccessibility();
+    playerBackdrop_ = createBackdrop();
+    goalBackdrop_ = createBackdrop();
     auto* playerTemplate = new CellWidget(scene_, CellWidget::Board::Player, 0, &emptyCell_);
     playerTemplate->setObjectName(cellName("ms", 0));
     playerTemplate->setGeometry(QRect(kPlayerTemplatePlace, QSize(kCellSize, kCellSize)));
@@ -64,12 +66,28 @@ void BoardCells::place(int c, QPoint playerTopLeft, QPoint goalTopLeft)
     player_[c]->show();
     goal_[c]->move(goalTopLeft);
     goal_[c]->show();
+    for (auto [backdrop, cell] : {std::pair{playerBackdrop_, player_[c]}, {goalBackdrop_, goal_[c]}}) {
+        backdrop->setGeometry(c == 0 ? cell->geometry() : backdrop->geometry().united(cell->geometry()));
+        backdrop->show();
+    }
     // Cells stand in a grid of 64-pixel steps from cell 0, which is placed first.
     const QPoint fromCellZero = playerTopLeft - player_[0]->pos();
     const int column = fromCellZero.x() / kCellSize;
     const int row = fromCellZero.y() / kCellSize;
     player_[c]->setGridPlace(column, row);
     goal_[c]->setGridPlace(column, row);
+}
+
+QWidget* BoardCells::createBackdrop()
+{
+    auto* backdrop = new QWidget(scene_);
+    QPalette grid = backdrop->palette();
+    grid.setColor(QPalette::Window, QColor(0x5A, 0xA5, 0xB2));
+    backdrop->setPalette(grid);
+    backdrop->setAutoFillBackground(true);
+    backdrop->setAttribute(Qt::WA_TransparentForMouseEvents);
+    backdrop->hide();
+    return backdrop;
 }
 
 CellWidget* BoardCells::createCell(const CellWidget& templateCell, int c)
@@ -93,6 +111,8 @@ void BoardCells::removeAll()
 {
     player_[0]->hide();
     goal_[0]->hide();
+    playerBackdrop_->hide();
+    goalBackdrop_->hide();
     // The next board's cells are copies of cell 0: they show the empty cell until painted.
     player_[0]->setPicture(&emptyCell_);
     goal_[0]->setPicture(&emptyCell_);

@@ -46,6 +46,7 @@ signals:
 
 private:
     CellWidget* createCell(const CellWidget& templateCell, int c);
+    QWidget* createBackdrop();
     void connectPlayerCell(CellWidget* cell);
 
     QWidget* scene_;
@@ -57,6 +58,11 @@ private:
     // Cells taken off the scene whose own click may still be running (a solving click removes the
     // boards): they are deleted at the next board setup, when no cell handler runs.
     std::vector<std::unique_ptr<CellWidget>> removed_;
+    // Under each board, in the colour of the grid between cells: on screens that scale by a
+    // fraction, neighbouring cells can round to leave a device pixel between them, which then
+    // shows as grid rather than as the scene behind.
+    QWidget* playerBackdrop_;
+    QWidget* goalBackdrop_;
 };
 
 } // namespace glintrow

@@ -1,0 +1,94 @@
+// On screens of more than one device pixel per logical pixel (QT_SCALE_FACTOR, set by the test's
+// registration), the boards are drawn from the twice-as-large pictures, sharp and without seams.
+#include "WindowTestSupport.h"
+
+#include <QAction>
+#include <QImage>
+
+using namespace glintrow;
+using namespace glintrow::test;
+
+namespace {
+
+// Mean difference per channel between two images of the same size.
+double meanDifference(const QImage& a, const QImage& b)
+{
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = a.pixelColor(x, y);
+            const QColor q = b.pixelColor(x, y);
+            sum +=
+                std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue());
+        }
+    }
+    return sum / (3.0 * a.width() * a.height());
+}
+
+bool isSceneBlue(QColor colour)
+{
+    return std::abs(colour.red() - 0x7B) <= 8 && std::abs(colour.green() - 0x95) <= 8 &&
+           std::abs(colour.blue() - 0xB6) <= 8;
+}
+
+} // namespace
+
+class SharpScreenTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY(qApp->devicePixelRatio() > 1.0); }
+
+    void boardsAreDrawnFromTheTwiceAsLargePicturesWithoutSeams()
+    {
+        ShownForm shown;
+        Form1& form = shown.form;
+        form.menu().mnuGamePlayGame->trigger();
+        for (int l = 1; l < 61; ++l) // a 6 x 6 board: the most cell edges
+            form.game().SetNextLevel();
+        form.game().Timer4Tick();
+
+        const qreal ratio = form.devicePixelRatioF();
+        const QImage window = form.grab().toImage();
+        QCOMPARE(window.width(), qRound(form.width() * ratio));
+
+        // A cell inside the board: the scene may stand a little beyond the window's edges.
+        constexpr int kInnerCell = 7;
+        const CellWidget* inner = form.cells().playerCell(kInnerCell);
+        const QPixmap* art = inner->picture();
+        QCOMPARE(art->devicePixelRatio(), 2.0);
+        QCOMPARE(art->size(), QSize(128, 128));
+
+        // One cell, drawn from its 2x picture: at ratio 2 to the pixel, at other ratios close to
+        // the 2x picture brought to the screen's size and closer to it than the 1x picture is.
+        const QRect cell(QPointF(inner->mapTo(&form, QPoint(0, 0)) * ratio).toPoint(),
+                         QSize(qFloor(64 * ratio), qFloor(64 * ratio)));
+        const QImage drawn = window.copy(cell).convertToFormat(QImage::Format_RGB32);
+        const QImage sharp = art->toImage()
+                                 .scaled(cell.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                 .convertToFormat(QImage::Format_RGB32);
+        const QImage blurred =
+            QImage(
+                QStringLiteral(":/pictures/piece_base_%1.png").arg(form.game().board().playValue(kInnerCell)))
+                .scaled(cell.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                .convertToFormat(QImage::Format_RGB32);
+        if (qFuzzyCompare(ratio, 2.0))
+            QCOMPARE(drawn, art->toImage().convertToFormat(QImage::Format_RGB32));
+        QVERIFY2(meanDifference(drawn, sharp) < 8.0,
+                 qPrintable(QString::number(meanDifference(drawn, sharp))));
+        QVERIFY(meanDifference(drawn, sharp) < meanDifference(drawn, blurred));
+
+        // No scene blue shows anywhere between the cells of either board.
+        for (const CellWidget* corner : {form.cells().playerCell(0), form.cells().goalCell(0)}) {
+            const QPoint topLeft = corner->mapTo(&form, QPoint(0, 0));
+            const QRect board(QPointF(topLeft * ratio).toPoint() + QPoint(1, 1),
+                              QSize(qFloor(6 * 64 * ratio) - 2, qFloor(6 * 64 * ratio) - 2));
+            for (int y = board.top(); y <= board.bottom(); ++y)
+                for (int x = board.left(); x <= board.right(); ++x)
+                    QVERIFY2(!isSceneBlue(window.pixelColor(x, y)),
+                             qPrintable(QStringLiteral("seam at %1,%2").arg(x).arg(y)));
+        }
+    }
+};
+
+QTEST_MAIN(SharpScreenTest)
+#include "SharpScreenTest.moc"
