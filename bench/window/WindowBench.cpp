@@ -5,6 +5,7 @@
 #include "ClockMixedRandom.h"
 #include "Form1.h"
 #include "Game.h"
+#include "StepChoices.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -41,23 +42,6 @@ void BM_Level100Setup(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Level100Setup)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-
-// A step of a piece of the moving value that does not solve the board: {from, to}.
-std::pair<int, int> harmlessStep(const Game& game)
-{
-    const BoardModel& board = game.board();
-    for (int from = 0; from < board.cellCount(); ++from) {
-        if (board.playValue(from) != game.iSteper())
-            continue;
-        for (int to : game.BuildStepList(from)) {
-            BoardModel after = board;
-            after.exchange(from, to);
-            if (board.playValue(to) != game.iSteper() && !after.matchesGoal())
-                return {from, to};
-        }
-    }
-    return {-1, -1};
-}
 
 void click(QWidget* cell)
 {

@@ -3,6 +3,7 @@
 #include "WindowTestSupport.h"
 
 #include "BoardGeometry.h"
+#include "StepChoices.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -93,24 +94,6 @@ void solveSingleStepLevel(Form1& form)
     QVERIFY(moved >= 0 && displaced >= 0);
     clickPlayerCell(form, moved);
     clickPlayerCell(form, displaced);
-}
-
-// A step of a piece of the moving value that does not solve the level: {from, to}, or {-1, -1}.
-std::pair<int, int> harmlessStep(const Form1& form)
-{
-    const Game& game = form.game();
-    const BoardModel& board = game.board();
-    for (int from = 0; from < board.cellCount(); ++from) {
-        if (board.playValue(from) != game.iSteper())
-            continue;
-        for (int to : game.BuildStepList(from)) {
-            BoardModel after = board;
-            after.exchange(from, to);
-            if (board.playValue(to) != game.iSteper() && !after.matchesGoal())
-                return {from, to};
-        }
-    }
-    return {-1, -1};
 }
 
 // The pointer moves within the cell; a move to where it already is would be no movement.
@@ -210,7 +193,7 @@ void Form1PlayTest::aStepByTwoClicksMovesThePiece()
     Form1& form = shown.form;
     playLevel(form, 6); // 3 x 3, ten random steps
     const Game& game = form.game();
-    const auto [from, to] = harmlessStep(form);
+    const auto [from, to] = harmlessStep(form.game());
     QVERIFY(from >= 0);
     const int displacedValue = game.board().playValue(to);
 
@@ -231,7 +214,7 @@ void Form1PlayTest::aStepByTwoClicksMovesThePiece()
     QCOMPARE(form.cells().playerCell(to)->picture(), highlighted(form, game.iSteper()));
 
     // Moving over the goal board restores nothing.
-    const auto [nextFrom, nextTo] = harmlessStep(form);
+    const auto [nextFrom, nextTo] = harmlessStep(form.game());
     QVERIFY(nextFrom >= 0);
     clickPlayerCell(form, nextFrom);
     clickPlayerCell(form, nextTo);

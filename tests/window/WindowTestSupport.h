@@ -6,34 +6,13 @@
 #include "Game.h"
 #include "PictureBox.h"
 #include "RandomSource.h"
+#include "ScriptedRandom.h"
 
 #include <QLabel>
 #include <QTest>
 #include <QWidget>
 
-#include <deque>
-#include <random>
-
 namespace glintrow::test {
-
-// The queued draws first, then a fixed pseudo-random sequence: every run plays the same game.
-class ScriptedRandom : public RandomSource {
-public:
-    std::deque<float> queued;
-
-    void reseedFromClock() override {}
-    float draw() override
-    {
-        if (queued.empty())
-            return std::uniform_real_distribution<float>(0.0f, 1.0f)(fallback_);
-        const float r = queued.front();
-        queued.pop_front();
-        return r;
-    }
-
-private:
-    std::minstd_rand fallback_{20240611};
-};
 
 // A window shown on the offscreen screen, with a scripted random source.
 struct ShownForm {
