@@ -63,7 +63,7 @@ void BM_ClickThatSteps(benchmark::State& state)
     form.show();
     goToLevel100(form);
     form.game().Timer4Tick();
-    const auto [from, to] = harmlessStep(form.game());
+    const auto [from, to] = test::harmlessStep(form.game());
     if (from < 0) {
         state.SkipWithError("no step on this board");
         return;
