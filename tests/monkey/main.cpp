@@ -50,6 +50,7 @@ int main(int argc, char* argv[])
 
     std::printf("monkey: seed %llu, %ld events\n", static_cast<unsigned long long>(options.seed),
                 options.events);
+    std::fflush(stdout); // the seed must be on record even if the run dies
     glintrow::monkey::Monkey monkey(options.seed);
     const auto broken = monkey.run(options.events);
     for (int k = 0; k < static_cast<int>(glintrow::monkey::EventKind::Count); ++k)
