@@ -32,8 +32,10 @@ package: build
 	cd build/release && cpack
 
 # Formatting and static analysis on the project's own sources.
-lint: build
-	tools/lint build/release
+lint: deps
+	cmake --preset test
+	cmake --build --preset test
+	tools/lint build/test
 
 # A million random events over the real windows, under the sanitizers, with a fresh seed (printed;
 # `glintrow-monkey --seed S --events N` replays a failure).

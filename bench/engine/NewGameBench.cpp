@@ -33,7 +33,7 @@ void BM_NewGameLevel100(benchmark::State& state)
     game.newGameCommand();
     while (game.iLevel() < kLevelCount)
         game.SetNextLevel();
-    for (auto _ : state) {
+    for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop idiom
         game.NewGame();
         benchmark::DoNotOptimize(game.board().playValue(0));
         state.PauseTiming();

@@ -33,7 +33,7 @@ void BM_Level100Setup(benchmark::State& state)
     ClockMixedRandom random;
     Form1 form(&random);
     form.show();
-    for (auto _ : state) {
+    for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop idiom
         state.PauseTiming();
         goToLevel100(form);
         QCoreApplication::processEvents();
@@ -71,7 +71,7 @@ void BM_ClickThatSteps(benchmark::State& state)
     click(form.cells().playerCell(from)); // select
     std::array<CellWidget*, 2> cells{form.cells().playerCell(to), form.cells().playerCell(from)};
     std::size_t next = 0;
-    for (auto _ : state) {
+    for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop idiom
         click(cells[next]);
         next ^= 1U;
         state.PauseTiming();

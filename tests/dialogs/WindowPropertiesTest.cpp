@@ -271,7 +271,8 @@ void WindowPropertiesTest::promoShowsTaglineInRedAbovePictureOnBlack()
 
     const auto* caption = window.findChild<QLabel*>(QStringLiteral("caption"));
     const auto* picture = window.findChild<PictureBox*>(QStringLiteral("picture"));
-    QVERIFY(caption != nullptr && picture != nullptr);
+    if (caption == nullptr || picture == nullptr)
+        QFAIL("the promotional window lacks its caption or its picture");
     QCOMPARE(caption->text(), QString::fromUtf8(game.tagline));
     QCOMPARE(colour(caption, QPalette::WindowText), QColor(Qt::red));
     QCOMPARE(caption->font().family(), QStringLiteral("Verdana"));

@@ -100,6 +100,7 @@ struct GameFixture {
     std::vector<int> playValues() const
     {
         std::vector<int> values;
+        values.reserve(static_cast<std::size_t>(game.board().cellCount()));
         for (int c = 0; c < game.board().cellCount(); ++c)
             values.push_back(game.board().playValue(c));
         return values;
@@ -107,6 +108,7 @@ struct GameFixture {
     std::vector<int> goalValues() const
     {
         std::vector<int> values;
+        values.reserve(static_cast<std::size_t>(game.board().cellCount()));
         for (int c = 0; c < game.board().cellCount(); ++c)
             values.push_back(game.board().goalValue(c));
         return values;
