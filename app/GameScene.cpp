@@ -81,8 +81,6 @@ void addLevelMessages(GameScene& scene)
 // Parked far outside the scene: the rods are picture stores, PicSeparator waits there too.
 void addRods(GameScene& scene)
 {
-    scene.PicSeparator = addPicture(scene.PicBack, "PicSeparator", "rod_6", {-16384, 104, 10, 385});
-    scene.PicSeparator->hide();
     const std::array<QRect, 4> rodPlaces{{
         {-9999, 104, 10, 193},
         {-16384, 104, 10, 257},
@@ -94,6 +92,11 @@ void addRods(GameScene& scene)
         scene.rods[k] = addStore(scene.PicBack, QStringLiteral("PicSeparator%1").arg(cells),
                                  QStringLiteral("rod_%1").arg(cells), rodPlaces[k]);
     }
+    // It holds a copy of the 6 x 6 rod until a board gives it the rod of its size.
+    scene.PicSeparator = new PictureBox(scene.PicBack, QStringLiteral("PicSeparator"),
+                                        scene.rodFor(6)->picture(), scene.rodFor(6)->size());
+    scene.PicSeparator->move(-16384, 104);
+    scene.PicSeparator->hide();
 }
 
 void addPieceStores(GameScene& scene)
@@ -111,8 +114,7 @@ void addPieceStores(GameScene& scene)
 
 QStringList gameScenePictures()
 {
-    QStringList names{"scene_background", "panel_steps",     "panel_level",
-                      "name_strip",       "congratulations", "rod_6"};
+    QStringList names{"scene_background", "panel_steps", "panel_level", "name_strip", "congratulations"};
     for (int cells = 3; cells <= 6; ++cells)
         names << QStringLiteral("rod_%1").arg(cells);
     for (int v = 0; v < 6; ++v)

@@ -1,6 +1,7 @@
 #include "ClockMixedRandom.h"
 #include "Game.h"
 #include "GameShell.h"
+#include "LevelFlowSteps.h"
 #include "LevelTable.h"
 
 #include <benchmark/benchmark.h>
@@ -30,9 +31,7 @@ void BM_NewGameLevel100(benchmark::State& state)
     SilentShell shell;
     ClockMixedRandom random;
     Game game(shell, random);
-    game.newGameCommand();
-    while (game.iLevel() < kLevelCount)
-        game.SetNextLevel();
+    test::startGameAt(game, kLevelCount);
     for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop idiom
         game.NewGame();
         benchmark::DoNotOptimize(game.board().playValue(0));

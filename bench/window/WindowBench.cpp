@@ -5,6 +5,7 @@
 #include "ClockMixedRandom.h"
 #include "Form1.h"
 #include "Game.h"
+#include "LevelFlowSteps.h"
 #include "StepChoices.h"
 
 #include <QApplication>
@@ -21,9 +22,7 @@ namespace {
 // Level 100 with its banner up and its boards not yet built.
 void goToLevel100(Form1& form)
 {
-    form.game().newGameCommand();
-    while (form.game().iLevel() != 100)
-        form.game().SetNextLevel();
+    test::startGameAt(form.game(), 100);
 }
 
 // Timer4's tick on level 100: 36 cells per board placed, 1000 random steps each repainting both

@@ -29,9 +29,7 @@ TEST(Scramble, longScramblesKeepValueCountsParityClassesAndTheGoal)
         RecordingShell shell;
         ClockMixedRandom random;
         Game game(shell, random);
-        game.newGameCommand();
-        while (game.iLevel() < level)
-            game.SetNextLevel();
+        startGameAt(game, level);
         game.Timer4Tick();
         game.LoadObjects();
         const BoardModel& board = game.board();

@@ -2,6 +2,7 @@
 
 #include "Game.h"
 #include "GameShell.h"
+#include "LevelFlowSteps.h"
 #include "RandomSource.h"
 #include "ScriptedRandom.h"
 
@@ -83,12 +84,7 @@ struct GameFixture {
     Game game{shell, random};
 
     // Plays the flow up to `level`'s banner, the way New Game and the advances do.
-    void advanceTo(int level)
-    {
-        game.newGameCommand();
-        while (game.iLevel() < level)
-            game.SetNextLevel();
-    }
+    void advanceTo(int level) { startGameAt(game, level); }
     // The boards of `level`, put back into the goal arrangement, with nothing recorded yet.
     void buildSolved(int level)
     {

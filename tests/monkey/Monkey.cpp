@@ -42,10 +42,6 @@ constexpr std::array<const char*, static_cast<int>(EventKind::Count)> kNames{"cl
                                                                              "resize",
                                                                              "timer tick"};
 
-QString fail(const QString& what)
-{
-    return what;
-}
 } // namespace
 
 const char* kindName(EventKind kind)
@@ -182,7 +178,6 @@ void Monkey::clickAt(QPoint inScene)
     QWidget* target = scene->childAt(inScene);
     if (target == nullptr)
         target = scene;
-    const QPointer<QWidget> alive(target);
     sendMouse(target, inScene, false);
 }
 
@@ -271,16 +266,16 @@ std::optional<QString> Monkey::check()
 {
     Form1& form = windows_.mainWindow();
     if (form.scene().Label2->text() != QString::number(expectedLevel_))
-        return fail(QStringLiteral("the level panel shows %1, the level flow says %2")
-                        .arg(form.scene().Label2->text())
-                        .arg(expectedLevel_));
+        return QStringLiteral("the level panel shows %1, the level flow says %2")
+            .arg(form.scene().Label2->text())
+            .arg(expectedLevel_);
     if (form.scene().Label1->text() != QString::number(expectedSteps_))
-        return fail(QStringLiteral("the step counter shows %1 after %2 steps")
-                        .arg(form.scene().Label1->text())
-                        .arg(expectedSteps_));
+        return QStringLiteral("the step counter shows %1 after %2 steps")
+            .arg(form.scene().Label1->text())
+            .arg(expectedSteps_);
     if (form.timer(GameTimer::Timer2).isActive() != advancePending_)
-        return fail(advancePending_ ? QStringLiteral("a solved level does not move on")
-                                    : QStringLiteral("Timer2 runs with no solved level to move on from"));
+        return advancePending_ ? QStringLiteral("a solved level does not move on")
+                               : QStringLiteral("Timer2 runs with no solved level to move on from");
     if (auto broken = checkMaps())
         return broken;
     if (auto broken = checkCells())
@@ -299,20 +294,19 @@ std::optional<QString> Monkey::checkMaps() const
         for (int j = 0; j <= n; ++j) {
             const int play = board.PlayMap(i, j);
             if (play < 0 || play > n)
-                return fail(QStringLiteral("value %1 on a board of values 0 to %2").arg(play).arg(n));
+                return QStringLiteral("value %1 on a board of values 0 to %2").arg(play).arg(n);
             if (board.GoalMap(i, j) != i)
-                return fail(
-                    QStringLiteral("the goal board lost its stripes at column %1, row %2").arg(i).arg(j));
+                return QStringLiteral("the goal board lost its stripes at column %1, row %2").arg(i).arg(j);
             ++playCount[static_cast<std::size_t>(play)];
             ++goalCount[static_cast<std::size_t>(i)];
         }
     }
     for (int v = 0; v <= n; ++v) {
         if (playCount[static_cast<std::size_t>(v)] != n + 1)
-            return fail(QStringLiteral("value %1 occupies %2 cells of your board, not %3")
-                            .arg(v)
-                            .arg(playCount[static_cast<std::size_t>(v)])
-                            .arg(n + 1));
+            return QStringLiteral("value %1 occupies %2 cells of your board, not %3")
+                .arg(v)
+                .arg(playCount[static_cast<std::size_t>(v)])
+                .arg(n + 1);
     }
     return std::nullopt;
 }
@@ -324,14 +318,14 @@ std::optional<QString> Monkey::checkCells() const
     const BoardCells& cells = form.cells();
     const int count = board.exists() ? board.cellCount() : 0;
     if (cells.cellCount() != std::max(count, 1))
-        return fail(QStringLiteral("%1 cells exist for a board of %2").arg(cells.cellCount()).arg(count));
+        return QStringLiteral("%1 cells exist for a board of %2").arg(cells.cellCount()).arg(count);
     int shown = 0;
     for (const CellWidget* cell : form.scene().PicBack->findChildren<CellWidget*>(Qt::FindDirectChildrenOnly))
         shown += cell->isVisibleTo(form.scene().PicBack) ? 1 : 0;
     if (shown != 2 * count)
-        return fail(QStringLiteral("%1 cells are shown for two boards of %2").arg(shown).arg(count));
+        return QStringLiteral("%1 cells are shown for two boards of %2").arg(shown).arg(count);
     if (form.scene().PicSeparator->isVisibleTo(form.scene().PicBack) != (count > 0))
-        return fail(QStringLiteral("the separator is shown without a board, or hidden with one"));
+        return QStringLiteral("the separator is shown without a board, or hidden with one");
     return std::nullopt;
 }
 
@@ -346,10 +340,10 @@ std::optional<QString> Monkey::checkHighlights() const
     for (int c = 0; c < form.cells().cellCount(); ++c) {
         count += highlighted(form.cells().playerCell(c)) ? 1 : 0;
         if (highlighted(form.cells().goalCell(c)))
-            return fail(QStringLiteral("cell %1 of the goal board is highlighted").arg(c));
+            return QStringLiteral("cell %1 of the goal board is highlighted").arg(c);
     }
     if (count > 1)
-        return fail(QStringLiteral("%1 cells of your board are highlighted").arg(count));
+        return QStringLiteral("%1 cells of your board are highlighted").arg(count);
     return std::nullopt;
 }
 

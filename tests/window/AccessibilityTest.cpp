@@ -31,9 +31,7 @@ private slots:
     void goalCellsNameTheirPlaceAndBall()
     {
         ShownForm shown;
-        shown.form.menu().mnuGamePlayGame->trigger();
-        for (int l = 1; l < 61; ++l) // level 61: a 6 x 6 board, every colour
-            shown.form.game().SetNextLevel();
+        startGameAt(shown.form.game(), 61); // a 6 x 6 board, every colour
         shown.form.game().Timer4Tick();
         for (int i = 0; i < 6; ++i) {
             for (int j = 0; j < 6; ++j) {

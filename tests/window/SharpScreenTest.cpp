@@ -42,9 +42,7 @@ private slots:
     {
         ShownForm shown;
         Form1& form = shown.form;
-        form.menu().mnuGamePlayGame->trigger();
-        for (int l = 1; l < 61; ++l) // a 6 x 6 board: the most cell edges
-            form.game().SetNextLevel();
+        startGameAt(form.game(), 61); // a 6 x 6 board: the most cell edges
         form.game().Timer4Tick();
 
         const qreal ratio = form.devicePixelRatioF();

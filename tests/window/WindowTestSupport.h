@@ -4,6 +4,7 @@
 #include "CellWidget.h"
 #include "Form1.h"
 #include "Game.h"
+#include "LevelFlowSteps.h"
 #include "PictureBox.h"
 #include "RandomSource.h"
 #include "ScriptedRandom.h"

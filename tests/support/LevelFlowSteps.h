@@ -1,0 +1,12 @@
+#pragma once
+
+namespace glintrow {
+class Game;
+}
+
+namespace glintrow::test {
+
+// New Game, then the advances up to `level`: its banner is up and its boards wait for Timer4.
+void startGameAt(Game& game, int level);
+
+} // namespace glintrow::test
