@@ -64,6 +64,7 @@ void Form1::setUpWindow()
     menu_ = buildMainMenu(menuBar());
     resize(kClientArea.width(), kClientArea.height() + menuBar()->heightForWidth(kClientArea.width()));
     scene_ = buildGameScene(clientArea);
+    clientArea->installEventFilter(this); // centres the scene on each resize of the client area
     nameCounters();
 }
 
@@ -121,8 +122,7 @@ QTimer& Form1::timer(GameTimer which)
     return Timer4_;
 }
 
-// The client area is the central widget, below the menu bar: the window's layout has resized it
-// before the window's own resize handler runs.
+// The client area is the central widget, below the menu bar.
 void Form1::SetInterface()
 {
     const float sPicBackWidth = static_cast<float>(scene_.PicBack->width());
@@ -133,10 +133,13 @@ void Form1::SetInterface()
     scene_.PicBack->move(placedPixel(origin.left), placedPixel(origin.top));
 }
 
-void Form1::resizeEvent(QResizeEvent* event)
+// The client area's own resize, not the window's: the menu bar may take its height after the
+// window got its size (it does on Wayland), and only the client area hears of that.
+bool Form1::eventFilter(QObject* watched, QEvent* event)
 {
-    QMainWindow::resizeEvent(event);
-    SetInterface();
+    if (watched == centralWidget() && event->type() == QEvent::Resize)
+        SetInterface();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 // Every close request arrives here: the close box, the window menu, and the session's end, which

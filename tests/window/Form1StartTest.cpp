@@ -11,6 +11,8 @@
 #include <QMenuBar>
 #include <QSignalSpy>
 
+#include <cmath>
+
 using namespace glintrow;
 using namespace glintrow::test;
 
@@ -63,6 +65,7 @@ private slots:
     void sceneOriginCentresInTheClientArea_data();
     void sceneOriginCentresInTheClientArea();
     void resizingKeepsTheSceneCentred();
+    void aTallerMenuBarKeepsTheSceneCentred();
     void exitEndsTheProgram_data();
     void exitEndsTheProgram();
     void exitEndsTheEventLoopWithAnotherWindowOpen();
@@ -364,6 +367,23 @@ void Form1StartTest::resizingKeepsTheSceneCentred()
     form.resize(form.size() - QSize(4 * d, 4 * d));
     QCOMPARE(scene->pos(), QPoint(-d, -d));
     QCOMPARE(scene->size(), QSize(784, 510));
+}
+
+// The client area can change without the window: here the menu bar grows, as it may when the
+// desktop's fonts arrive after the window got its size.
+void Form1StartTest::aTallerMenuBarKeepsTheSceneCentred()
+{
+    ShownForm shown;
+    Form1& form = shown.form;
+    const QSize window = form.size();
+    QFont font = form.menuBar()->font();
+    font.setPointSize(font.pointSize() * 2);
+    form.menuBar()->setFont(font);
+    QTRY_VERIFY(form.centralWidget()->height() < 509);
+
+    QCOMPARE(form.size(), window);
+    const int height = form.centralWidget()->height();
+    QCOMPARE(form.scene().PicBack->pos(), QPoint(-1, static_cast<int>(std::floor((height - 510) / 2.0))));
 }
 
 void Form1StartTest::exitEndsTheProgram_data()
