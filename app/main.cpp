@@ -1,10 +1,12 @@
 #include "GameStart.h"
 #include "GameWindows.h"
+#include "SessionBus.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    glintrow::keepSessionBusFromStarting();
     QApplication application(argc, argv);
     glintrow::prepareApplication(application);
     const std::unique_ptr<glintrow::GameWindows> windows = glintrow::showMainWindow();
