@@ -1,3 +1,4 @@
+#include "DisplayCheck.h"
 #include "GameStart.h"
 #include "GameWindows.h"
 #include "SessionBus.h"
@@ -7,7 +8,9 @@
 int main(int argc, char* argv[])
 {
     glintrow::keepSessionBusFromStarting();
+    glintrow::beginOpeningDisplay();
     QApplication application(argc, argv);
+    glintrow::endOpeningDisplay();
     glintrow::prepareApplication(application);
     const std::unique_ptr<glintrow::GameWindows> windows = glintrow::showMainWindow();
     return application.exec();
