@@ -23,6 +23,10 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <array>
+#include <functional>
+#include <utility>
+
 using namespace glintrow;
 
 namespace {
@@ -156,13 +160,32 @@ void DesktopTest::closingEndsTheProgramWithEveryWindowOpen()
     Form1& form = windows.mainWindow();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
+    // Each window is on screen before the next opens; How to play and About may hide again as
+    // the next one becomes active, as they do for a player.
     const MainMenu& menu = form.menu();
-    for (QAction* command : {menu.mnuHelpTutorial, menu.mnuHelpAbout, menu.otherGames[0], menu.otherGames[1]})
+    const SecondaryWindows& others = windows.secondaryWindows();
+    const std::array<std::pair<QAction*, std::function<QWidget*()>>, 4> openings{{
+        {menu.mnuHelpTutorial,
+         [&] {
+             return others.howToPlayWindow();
+         }},
+        {menu.mnuHelpAbout,
+         [&] {
+             return others.aboutWindow();
+         }},
+        {menu.otherGames[0],
+         [&] {
+             return others.promoWindow(0);
+         }},
+        {menu.otherGames[1],
+         [&] {
+             return others.promoWindow(1);
+         }},
+    }};
+    for (const auto& [command, window] : openings) {
         command->trigger();
-    SecondaryWindows& others = windows.secondaryWindows();
-    for (QWidget* window : std::initializer_list<QWidget*>{others.howToPlayWindow(), others.aboutWindow(),
-                                                           others.promoWindow(0), others.promoWindow(1)})
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(QTest::qWaitForWindowExposed(window()));
+    }
 
     QTimer::singleShot(0, &form, [&] {
         if (byExit)
