@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QWindow>
 
 namespace glintrow {
 
@@ -65,6 +64,7 @@ void Form1::setUpWindow()
     menu_ = buildMainMenu(menuBar());
     resize(kClientArea.width(), kClientArea.height() + menuBar()->heightForWidth(kClientArea.width()));
     scene_ = buildGameScene(clientArea);
+    clientArea->installEventFilter(this); // centres the scene on each resize of the client area
     nameCounters();
 }
 
@@ -122,46 +122,24 @@ QTimer& Form1::timer(GameTimer which)
     return Timer4_;
 }
 
+// The client area is the central widget, below the menu bar.
 void Form1::SetInterface()
 {
-    const float sPicBackWidth = static_cast<float>(scene_.PicBack->width()) * kTwipsPerPixel;
-    const float sPicBackHeight = static_cast<float>(scene_.PicBack->height()) * kTwipsPerPixel;
-    const QSize outer = outerSize();
-    const float sMainWindth = static_cast<float>(outer.width()) * kTwipsPerPixel;
-    const float sMainHeight = static_cast<float>(outer.height()) * kTwipsPerPixel;
-    const SceneOrigin origin = centredSceneOrigin(sMainWindth, sMainHeight, sPicBackWidth, sPicBackHeight);
-    scene_.PicBack->move(twipsToPixels(origin.left), twipsToPixels(origin.top));
+    const float sPicBackWidth = static_cast<float>(scene_.PicBack->width());
+    const float sPicBackHeight = static_cast<float>(scene_.PicBack->height());
+    const float sClientWidth = static_cast<float>(centralWidget()->width());
+    const float sClientHeight = static_cast<float>(centralWidget()->height());
+    const SceneOrigin origin = centredSceneOrigin(sClientWidth, sClientHeight, sPicBackWidth, sPicBackHeight);
+    scene_.PicBack->move(placedPixel(origin.left), placedPixel(origin.top));
 }
 
-void Form1::resizeEvent(QResizeEvent* event)
-{
-    QMainWindow::resizeEvent(event);
-    SetInterface();
-}
-
-void Form1::showEvent(QShowEvent* event)
-{
-    QMainWindow::showEvent(event);
-    if (QWindow* window = windowHandle())
-        window->installEventFilter(this);
-    SetInterface();
-}
-
-// A window manager puts its frame around the window after the first show, without a resize: the
-// outer size is known only once the framed window is exposed, so the scene is centred again then.
+// The client area's own resize, not the window's: the menu bar may take its height after the
+// window got its size (it does on Wayland), and only the client area hears of that.
 bool Form1::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == windowHandle() && event->type() == QEvent::Expose)
+    if (watched == centralWidget() && event->type() == QEvent::Resize)
         SetInterface();
     return QMainWindow::eventFilter(watched, event);
-}
-
-// Frame, title bar and menu bar included. The platform window asks the window manager afresh;
-// the widget's own frame geometry keeps whatever frame it knew at the last move or resize.
-QSize Form1::outerSize() const
-{
-    const QWindow* window = windowHandle();
-    return window != nullptr ? window->frameGeometry().size() : frameGeometry().size();
 }
 
 // Every close request arrives here: the close box, the window menu, and the session's end, which

@@ -31,7 +31,7 @@ public:
     const Game& game() const { return *game_; }
     QTimer& timer(GameTimer which);
 
-    // Keeps the scene centred in the window.
+    // Keeps the scene centred in the client area below the menu bar.
     void SetInterface();
 
     // GameShell
@@ -55,8 +55,6 @@ signals:
     void closing();
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -67,7 +65,6 @@ private:
     void connectCells();
     void runExitSequence();
     void nameCounters();
-    QSize outerSize() const;
 
     std::unique_ptr<RandomSource> ownRandom_;
     GameScene scene_;

@@ -4,21 +4,15 @@
 
 namespace glintrow {
 
-namespace {
-constexpr float kLeftOffsetTwips = 65.0f;
-constexpr float kTopOffsetTwips = 370.0f;
-} // namespace
-
-SceneOrigin centredSceneOrigin(float sMainWindth, float sMainHeight, float sPicBackWidth,
+SceneOrigin centredSceneOrigin(float sClientWidth, float sClientHeight, float sPicBackWidth,
                                float sPicBackHeight)
 {
-    return {(sMainWindth - sPicBackWidth) / 2.0f - kLeftOffsetTwips,
-            (sMainHeight - sPicBackHeight) / 2.0f - kTopOffsetTwips};
+    return {(sClientWidth - sPicBackWidth) / 2.0f, (sClientHeight - sPicBackHeight) / 2.0f};
 }
 
-int twipsToPixels(float twips)
+int placedPixel(float coordinate)
 {
-    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+    return static_cast<int>(std::floor(coordinate));
 }
 
 } // namespace glintrow

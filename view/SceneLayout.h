@@ -2,21 +2,21 @@
 
 namespace glintrow {
 
-inline constexpr float kTwipsPerPixel = 15.0f;
-
-// Where the scene's top left corner goes, in twips of the client area.
+// Where the scene's top left corner goes in the client area, in pixels.
 struct SceneOrigin {
     float left;
     float top;
 };
 
-// Centres the scene on the window's outer size, frame, title bar and menu bar included. The
-// offsets stand for half the frame and half the bars above the client area; they are constants,
-// not measured. Single precision and unrounded: the result may be negative or end in a half twip.
-SceneOrigin centredSceneOrigin(float sMainWindth, float sMainHeight, float sPicBackWidth,
+// Centres the scene in the client area below the menu bar. Measuring the client area, not the
+// window's outer size, keeps the result independent of any frame or title bar. Single precision
+// and unrounded: the result may be negative, or end in a half pixel where the sizes differ by an
+// odd number.
+SceneOrigin centredSceneOrigin(float sClientWidth, float sClientHeight, float sPicBackWidth,
                                float sPicBackHeight);
 
-// The nearest whole pixel of a length in twips.
-int twipsToPixels(float twips);
+// The whole pixel a coordinate is placed at: the one at or before it. Always the same direction,
+// so that a window 2 d pixels larger moves the scene by exactly d, whatever the half pixel.
+int placedPixel(float coordinate);
 
 } // namespace glintrow

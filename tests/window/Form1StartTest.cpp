@@ -10,7 +10,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
-#include <QWindow>
+
+#include <cmath>
 
 using namespace glintrow;
 using namespace glintrow::test;
@@ -61,8 +62,10 @@ private slots:
     void menusHaveTheirCaptionsInOrderWithoutKeys();
     void openingGameOrHelpHidesTheCongratulation_data();
     void openingGameOrHelpHidesTheCongratulation();
-    void sceneOriginFormulaInTwips();
+    void sceneOriginCentresInTheClientArea_data();
+    void sceneOriginCentresInTheClientArea();
     void resizingKeepsTheSceneCentred();
+    void aTallerMenuBarKeepsTheSceneCentred();
     void exitEndsTheProgram_data();
     void exitEndsTheProgram();
     void exitEndsTheEventLoopWithAnotherWindowOpen();
@@ -309,46 +312,78 @@ void Form1StartTest::openingGameOrHelpHidesTheCongratulation()
     QCOMPARE(form.scene().lblCongratulations->isHidden(), hides);
 }
 
-void Form1StartTest::sceneOriginFormulaInTwips()
+void Form1StartTest::sceneOriginCentresInTheClientArea_data()
 {
-    const SceneOrigin same = centredSceneOrigin(11760.0f, 7650.0f, 11760.0f, 7650.0f);
-    QCOMPARE(same.left, -65.0f);
-    QCOMPARE(same.top, -370.0f);
+    QTest::addColumn<QSizeF>("client");
+    QTest::addColumn<QPointF>("origin");
+    QTest::addColumn<QPoint>("placed");
+    // The designed client area is a column and a row smaller than the scene.
+    QTest::newRow("designed size") << QSizeF(782, 509) << QPointF(-1, -0.5) << QPoint(-1, -1);
+    QTest::newRow("scene's size") << QSizeF(784, 510) << QPointF(0, 0) << QPoint(0, 0);
+    QTest::newRow("one pixel larger") << QSizeF(785, 511) << QPointF(0.5, 0.5) << QPoint(0, 0);
+    QTest::newRow("larger") << QSizeF(1000, 700) << QPointF(108, 95) << QPoint(108, 95);
+    QTest::newRow("smaller") << QSizeF(601, 300) << QPointF(-91.5, -105) << QPoint(-92, -105);
+}
 
-    const float d = 225.0f; // 15 pixels
-    const SceneOrigin wider = centredSceneOrigin(11760.0f + 2 * d, 7650.0f + 2 * d, 11760.0f, 7650.0f);
-    QCOMPARE(wider.left, -65.0f + d);
-    QCOMPARE(wider.top, -370.0f + d);
+void Form1StartTest::sceneOriginCentresInTheClientArea()
+{
+    QFETCH(QSizeF, client);
+    QFETCH(QPointF, origin);
+    QFETCH(QPoint, placed);
 
-    // Half twips stay: one pixel more is 7.5 twips further.
-    const SceneOrigin odd = centredSceneOrigin(11775.0f, 7665.0f, 11760.0f, 7650.0f);
-    QCOMPARE(odd.left, -57.5f);
-    QCOMPARE(odd.top, -362.5f);
+    const auto width = static_cast<float>(client.width());
+    const auto height = static_cast<float>(client.height());
+    const SceneOrigin o = centredSceneOrigin(width, height, 784.0f, 510.0f);
+    QCOMPARE(o.left, static_cast<float>(origin.x()));
+    QCOMPARE(o.top, static_cast<float>(origin.y()));
+    QCOMPARE(QPoint(placedPixel(o.left), placedPixel(o.top)), placed);
 
-    QCOMPARE(twipsToPixels(-65.0f), -4);
-    QCOMPARE(twipsToPixels(-370.0f), -25);
-    QCOMPARE(twipsToPixels(150.0f), 10);
+    // A window 2 d pixels larger moves the scene by d, also from a half pixel.
+    for (const int d : {1, 2, 15}) {
+        const SceneOrigin larger = centredSceneOrigin(width + 2.0f * d, height + 2.0f * d, 784.0f, 510.0f);
+        QCOMPARE(QPoint(placedPixel(larger.left), placedPixel(larger.top)), placed + QPoint(d, d));
+    }
 }
 
 void Form1StartTest::resizingKeepsTheSceneCentred()
 {
     ShownForm shown;
     Form1& form = shown.form;
+    const QWidget* client = form.centralWidget();
     const QWidget* scene = form.scene().PicBack;
-    const QSize outer = form.windowHandle()->frameGeometry().size();
-    const SceneOrigin expected =
-        centredSceneOrigin(outer.width() * 15.0f, outer.height() * 15.0f, 11760.0f, 7650.0f);
-    QCOMPARE(scene->pos(), QPoint(twipsToPixels(expected.left), twipsToPixels(expected.top)));
 
-    // A window the size of the scene puts it 65 twips left of and 370 twips above the client area.
-    form.resize(form.size() - outer + QSize(784, 510));
-    QCOMPARE(form.windowHandle()->frameGeometry().size(), QSize(784, 510));
-    QCOMPARE(scene->pos(), QPoint(-4, -25));
+    // At the designed size the scene covers the whole client area and loses at most one pixel on
+    // each side: one column on the left and right, one row at the top.
+    QCOMPARE(client->size(), QSize(782, 509));
+    QCOMPARE(scene->geometry(), QRect(-1, -1, 784, 510));
+
+    form.resize(form.size() + QSize(2, 1)); // the client area the size of the scene
+    QCOMPARE(client->size(), QSize(784, 510));
+    QCOMPARE(scene->pos(), QPoint(0, 0));
 
     const int d = 40;
     form.resize(form.size() + QSize(2 * d, 2 * d));
-    QCOMPARE(scene->pos(), QPoint(-4 + d, -25 + d));
+    QCOMPARE(scene->pos(), QPoint(d, d));
+    form.resize(form.size() - QSize(4 * d, 4 * d));
+    QCOMPARE(scene->pos(), QPoint(-d, -d));
     QCOMPARE(scene->size(), QSize(784, 510));
+}
+
+// The client area can change without the window: here the menu bar grows, as it may when the
+// desktop's fonts arrive after the window got its size.
+void Form1StartTest::aTallerMenuBarKeepsTheSceneCentred()
+{
+    ShownForm shown;
+    Form1& form = shown.form;
+    const QSize window = form.size();
+    QFont font = form.menuBar()->font();
+    font.setPointSize(font.pointSize() * 2);
+    form.menuBar()->setFont(font);
+    QTRY_VERIFY(form.centralWidget()->height() < 509);
+
+    QCOMPARE(form.size(), window);
+    const int height = form.centralWidget()->height();
+    QCOMPARE(form.scene().PicBack->pos(), QPoint(-1, static_cast<int>(std::floor((height - 510) / 2.0))));
 }
 
 void Form1StartTest::exitEndsTheProgram_data()

@@ -1,0 +1,124 @@
+#include "DisplayCheck.h"
+
+#include <QDir>
+#include <QMutex>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace glintrow {
+
+namespace {
+
+struct HeldMessage {
+    QtMsgType type;
+    const char* file;
+    int line;
+    const char* function;
+    const char* category; // the toolkit's category names live as long as the program
+    QString text;
+};
+
+QtMessageHandler passOn = nullptr;
+QMutex heldLock;
+std::vector<HeldMessage> held;
+
+// The platforms the toolkit tried, in order, as it named them when each one failed.
+QStringList triedPlatforms()
+{
+    static const QRegularExpression named(QStringLiteral("platform plugin \"([^\"]+)\""));
+    QStringList platforms;
+    for (const HeldMessage& message : held) {
+        const QRegularExpressionMatch match = named.match(message.text);
+        if (match.hasMatch() && !platforms.contains(match.captured(1)))
+            platforms << match.captured(1);
+    }
+    if (platforms.isEmpty()) // the toolkit's own choice when nothing names another
+        platforms =
+            qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("xcb")).split(u';', Qt::SkipEmptyParts);
+    return platforms;
+}
+
+QString x11Display()
+{
+    const QString display = qEnvironmentVariable("DISPLAY");
+    return display.isEmpty() ? QStringLiteral("X11, but DISPLAY is not set")
+                             : QStringLiteral("X11 display \"%1\"").arg(display);
+}
+
+// Where the Wayland client library looks for the compositor's socket.
+QString waylandSocket()
+{
+    const QString name = qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
+    if (QDir::isAbsolutePath(name))
+        return QStringLiteral("Wayland socket \"%1\"").arg(name);
+    const QString runtimeDir = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (runtimeDir.isEmpty())
+        return QStringLiteral("Wayland, but XDG_RUNTIME_DIR is not set");
+    return QStringLiteral("Wayland socket \"%1/%2\"").arg(runtimeDir, name);
+}
+
+QString describe(const QString& platform)
+{
+    if (platform == QLatin1String("xcb"))
+        return x11Display();
+    if (platform.startsWith(QLatin1String("wayland")))
+        return waylandSocket();
+    return QStringLiteral("the \"%1\" platform").arg(platform);
+}
+
+QString noDisplayLine()
+{
+    QStringList tried;
+    for (const QString& platform : triedPlatforms()) {
+        const QString attempt = describe(platform);
+        if (!tried.contains(attempt)) // wayland and wayland-egl look in one place
+            tried << attempt;
+    }
+    const QString last = tried.takeLast();
+    const QString all =
+        tried.isEmpty() ? last : tried.join(QLatin1String(", ")) + QLatin1String(" and ") + last;
+    return QStringLiteral("glintrow: found no display to open: tried %1").arg(all);
+}
+
+void holdOrFail(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    QMutexLocker lock(&heldLock);
+    held.push_back({type, context.file, context.line, context.function, context.category, text});
+    if (type != QtFatalMsg)
+        return;
+    if (!text.contains(QLatin1String("platform plugin"))) {
+        // Not about the display: everything goes out as it came, and the toolkit aborts as usual.
+        lock.unlock();
+        endOpeningDisplay();
+        return;
+    }
+    std::fprintf(stderr, "%s\n", qPrintable(noDisplayLine()));
+    // Straight out: the application object is half built, so no destructor may run now.
+    std::_Exit(1);
+}
+
+} // namespace
+
+void beginOpeningDisplay()
+{
+    passOn = qInstallMessageHandler(holdOrFail);
+}
+
+void endOpeningDisplay()
+{
+    qInstallMessageHandler(passOn);
+    const QMutexLocker lock(&heldLock);
+    for (const HeldMessage& message : held)
+        passOn(message.type,
+               QMessageLogContext(message.file, message.line, message.function, message.category),
+               message.text);
+    held.clear();
+}
+
+} // namespace glintrow

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace glintrow {
+
+// Bracket the construction of the application object, where the toolkit opens the display. In
+// between, the toolkit's messages are held back. Should it find no display to open, the program
+// prints one line that names what was tried and ends with status 1, where the toolkit would
+// abort and dump core. Otherwise the held messages are passed on as they came.
+void beginOpeningDisplay();
+void endOpeningDisplay();
+
+} // namespace glintrow

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace glintrow {
+
+// Keeps the D-Bus library from starting a session bus of its own when none runs. Call it before
+// the application object exists.
+void keepSessionBusFromStarting();
+
+} // namespace glintrow

@@ -1,0 +1,211 @@
+// The game on a real display server: X11 with and without a window manager, and Wayland. Run by
+// with-x11 and with-weston, which start the server and stop it again.
+#include "BoardCells.h"
+#include "CellWidget.h"
+#include "Form1.h"
+#include "Form2.h"
+#include "Form3.h"
+#include "Game.h"
+#include "GameScene.h"
+#include "GameWindows.h"
+#include "MainMenu.h"
+#include "PictureBox.h"
+#include "PromoWindow.h"
+#include "ScriptedRandom.h"
+#include "SessionBus.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <array>
+#include <functional>
+#include <utility>
+
+using namespace glintrow;
+
+namespace {
+
+bool onX11()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+// The client area as the scene should paint it: black, with the scene at its place.
+QImage expectedClientArea(const Form1& form)
+{
+    const QWidget* client = form.centralWidget();
+    QImage expected(client->size(), QImage::Format_RGB32);
+    expected.fill(Qt::black);
+    QPainter painter(&expected);
+    painter.drawPixmap(form.scene().PicBack->pos(), form.scene().PicBack->grab());
+    return expected;
+}
+
+// What the X server shows in the client area. Wayland lets no client read the screen.
+QImage shownClientArea(const Form1& form)
+{
+    const QImage window = form.screen()->grabWindow(form.winId()).toImage();
+    return window.copy(form.centralWidget()->geometry()).convertToFormat(QImage::Format_RGB32);
+}
+
+// A click through the platform window at the centre of a cell of the player's board.
+void clickPlayerCell(Form1& form, int c)
+{
+    const QWidget* cell = form.cells().playerCell(c);
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      cell->mapTo(&form, cell->rect().center()));
+}
+
+void tick(Form1& form, GameTimer which)
+{
+    QVERIFY(form.timer(which).isActive());
+    QMetaObject::invokeMethod(&form.timer(which), "timeout");
+}
+
+} // namespace
+
+class DesktopTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void sceneFillsTheClientAreaAtTheDesignedSize();
+    void aLargerWindowShowsTheSceneCentred();
+    void aLevelIsPlayedAndSolvedThroughTheWindow();
+    void closingEndsTheProgramWithEveryWindowOpen_data();
+    void closingEndsTheProgramWithEveryWindowOpen();
+};
+
+void DesktopTest::sceneFillsTheClientAreaAtTheDesignedSize()
+{
+    test::ScriptedRandom random;
+    GameWindows windows(&random);
+    Form1& form = windows.mainWindow();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    // Whatever frame the desktop draws, at most one pixel of the scene is cut off on any side:
+    // a column on the left and on the right, a row at the top.
+    QTRY_COMPARE(form.centralWidget()->size(), QSize(782, 509));
+    QCOMPARE(form.scene().PicBack->geometry(), QRect(-1, -1, 784, 510));
+    if (onX11())
+        QTRY_COMPARE(shownClientArea(form), expectedClientArea(form));
+}
+
+void DesktopTest::aLargerWindowShowsTheSceneCentred()
+{
+    test::ScriptedRandom random;
+    GameWindows windows(&random);
+    Form1& form = windows.mainWindow();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_COMPARE(form.centralWidget()->size(), QSize(782, 509));
+
+    const int d = 30;
+    form.resize(form.size() + QSize(2 * d, 2 * d));
+    QTRY_COMPARE(form.centralWidget()->size(), QSize(782 + 2 * d, 509 + 2 * d));
+    QCOMPARE(form.scene().PicBack->pos(), QPoint(d - 1, d - 1));
+    if (onX11())
+        QTRY_COMPARE(shownClientArea(form), expectedClientArea(form));
+}
+
+void DesktopTest::aLevelIsPlayedAndSolvedThroughTheWindow()
+{
+    test::ScriptedRandom random;
+    GameWindows windows(&random);
+    Form1& form = windows.mainWindow();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.menu().mnuGamePlayGame->trigger();
+    tick(form, GameTimer::Timer4);
+
+    // Level 1 is scrambled by one step: the piece that moved steps back over the one it displaced.
+    const BoardModel& board = form.game().board();
+    int moved = -1;
+    int displaced = -1;
+    for (int c = 0; c < board.cellCount(); ++c) {
+        if (board.playValue(c) != board.goalValue(c))
+            (board.playValue(c) == form.game().iSteper() ? moved : displaced) = c;
+    }
+    QVERIFY(moved >= 0 && displaced >= 0);
+    clickPlayerCell(form, moved);
+    clickPlayerCell(form, displaced);
+
+    tick(form, GameTimer::Timer3);
+    QVERIFY(form.scene().lblCongratulations->isVisible());
+    tick(form, GameTimer::Timer2);
+    QCOMPARE(form.game().iLevel(), 2);
+    QVERIFY(form.scene().Label3->isVisible());
+    QVERIFY(form.timer(GameTimer::Timer4).isActive());
+}
+
+void DesktopTest::closingEndsTheProgramWithEveryWindowOpen_data()
+{
+    QTest::addColumn<bool>("byExit");
+    QTest::newRow("close box") << false;
+    QTest::newRow("Exit") << true;
+}
+
+void DesktopTest::closingEndsTheProgramWithEveryWindowOpen()
+{
+    QFETCH(bool, byExit);
+
+    test::ScriptedRandom random;
+    GameWindows windows(&random);
+    Form1& form = windows.mainWindow();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    // Each window is on screen before the next opens; How to play and About may hide again as
+    // the next one becomes active, as they do for a player.
+    const MainMenu& menu = form.menu();
+    const SecondaryWindows& others = windows.secondaryWindows();
+    const std::array<std::pair<QAction*, std::function<QWidget*()>>, 4> openings{{
+        {menu.mnuHelpTutorial,
+         [&] {
+             return others.howToPlayWindow();
+         }},
+        {menu.mnuHelpAbout,
+         [&] {
+             return others.aboutWindow();
+         }},
+        {menu.otherGames[0],
+         [&] {
+             return others.promoWindow(0);
+         }},
+        {menu.otherGames[1],
+         [&] {
+             return others.promoWindow(1);
+         }},
+    }};
+    for (const auto& [command, window] : openings) {
+        command->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(window()));
+    }
+
+    QTimer::singleShot(0, &form, [&] {
+        if (byExit)
+            menu.mnuGameExit->trigger();
+        else
+            form.windowHandle()->close(); // as the desktop's close request arrives
+    });
+    QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(1); }); // a guard, not a wait
+    QCOMPARE(QApplication::exec(), 0);
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+}
+
+// As the game does: a run on a bare X display must start no session bus.
+int main(int argc, char* argv[])
+{
+    keepSessionBusFromStarting();
+    QApplication application(argc, argv);
+    DesktopTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "DesktopTest.moc"
