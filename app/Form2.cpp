@@ -1,5 +1,6 @@
 #include "Form2.h"
 
+#include "AccessibleRole.h"
 #include "PictureBox.h"
 #include "Pictures.h"
 #include "SecondaryWindows.h"
@@ -19,6 +20,7 @@ Form2::Form2()
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("How to play"));
     setAccessibleName(windowTitle());
+    setAccessibleRole(this, QAccessible::Dialog);
     Picture1->setAccessibleName(QStringLiteral("How to play"));
     Picture1->setAccessibleDescription(
         QStringLiteral("Select a ball of the level's moving colour, then click a cell diagonally next to it: "

@@ -1,5 +1,6 @@
 #include "Form3.h"
 
+#include "AccessibleRole.h"
 #include "Pictures.h"
 #include "Publisher.h"
 #include "SecondaryWindows.h"
@@ -65,6 +66,7 @@ Form3::Form3()
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("About Glintrow"));
     setAccessibleName(windowTitle());
+    setAccessibleRole(this, QAccessible::Dialog);
     setWindowIcon(QIcon(loadPicture(QStringLiteral("icon_about"))));
     setFixedSize(kClientSize);
     setColours(this, {{QPalette::Window, kWindowColour}, {QPalette::WindowText, kTeal}});

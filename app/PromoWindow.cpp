@@ -1,5 +1,6 @@
 #include "PromoWindow.h"
 
+#include "AccessibleRole.h"
 #include "PictureBox.h"
 #include "Pictures.h"
 #include "Publisher.h"
@@ -58,6 +59,7 @@ PromoWindow::PromoWindow(const publisher::OtherGame& game)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromUtf8(game.title));
     setAccessibleName(windowTitle());
+    setAccessibleRole(this, QAccessible::Window);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::black);
     setPalette(palette);
