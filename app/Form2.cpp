@@ -18,9 +18,9 @@ Form2::Form2()
           new PictureBox(this, QStringLiteral("Picture1"), loadPicture(QStringLiteral("help")), kClientSize))
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    setAccessibleRole(this, QAccessible::Dialog);
     setWindowTitle(QStringLiteral("How to play"));
     setAccessibleName(windowTitle());
-    setAccessibleRole(this, QAccessible::Dialog);
     Picture1->setAccessibleName(QStringLiteral("How to play"));
     Picture1->setAccessibleDescription(
         QStringLiteral("Select a ball of the level's moving colour, then click a cell diagonally next to it: "

@@ -64,9 +64,9 @@ Form3::Form3()
       Label1(new QLabel(QStringLiteral("About   Glintrow"), this)), Text1(new QPlainTextEdit(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    setAccessibleRole(this, QAccessible::Dialog);
     setWindowTitle(QStringLiteral("About Glintrow"));
     setAccessibleName(windowTitle());
-    setAccessibleRole(this, QAccessible::Dialog);
     setWindowIcon(QIcon(loadPicture(QStringLiteral("icon_about"))));
     setFixedSize(kClientSize);
     setColours(this, {{QPalette::Window, kWindowColour}, {QPalette::WindowText, kTeal}});

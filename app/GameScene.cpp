@@ -72,8 +72,8 @@ void addLevelMessages(GameScene& scene)
 {
     scene.lblCongratulations =
         addPicture(scene.PicBack, "lblCongratulations", "congratulations", {160, 272, 450, 80});
-    scene.lblCongratulations->setAccessibleName(QStringLiteral("Level complete"));
     setAccessibleRole(scene.lblCongratulations, QAccessible::Notification);
+    scene.lblCongratulations->setAccessibleName(QStringLiteral("Level complete"));
     scene.lblCongratulations->hide();
     scene.Label3 =
         addLabel(scene.PicBack, "Label3", {272, 288, 233, 45}, bannerFont(), kBannerYellow, "Label3");

@@ -57,9 +57,9 @@ PromoWindow::PromoWindow(const publisher::OtherGame& game)
       m_caption(captionLabel(game.tagline, this)), m_picture(pictureBox(game.picture, this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    setAccessibleRole(this, QAccessible::Window);
     setWindowTitle(QString::fromUtf8(game.title));
     setAccessibleName(windowTitle());
-    setAccessibleRole(this, QAccessible::Window);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::black);
     setPalette(palette);

@@ -46,6 +46,11 @@ void setAccessibleRole(QWidget* widget, QAccessible::Role role)
     }();
     (void)installed;
     widget->setProperty(kRoleProperty, static_cast<int>(role));
+    // The toolkit makes a widget's interface as soon as anything about it is announced, even with
+    // no tool listening; one made before the role was known is dropped for a new one.
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
+    if (made != nullptr && made->role() != role)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 bool isCoveredBySiblings(const QWidget* widget)

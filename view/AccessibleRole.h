@@ -7,7 +7,7 @@ class QWidget;
 namespace glintrow {
 
 // Tells assistive tools what `widget` is where its class alone does not say it: a plain widget
-// that is a window, a picture that is a message. Set before a tool first asks for the widget.
+// that is a window, a picture that is a message.
 //
 // Such a widget is also reported as not showing while visible siblings stacked above it cover it
 // whole, so a screen reader does not take what lies beneath the boards for what is shown.
