@@ -17,7 +17,8 @@ TIMEOUT_S = 60  # the game runs under the sanitizers, on a shared machine
 
 CELL = re.compile(r"(Your|Goal) board, column (\d+), row (\d+): (\w+) ball(, selected)?$")
 
-spoken = []  # (role name, name) of every notification that came into sight
+spoken = []  # the name of every notification that came into sight
+hidden = []  # the name of every notification that went out of sight
 focused = []  # names of the objects that took the focus
 
 
@@ -98,8 +99,8 @@ def read_boards(app):
 
 
 def on_showing(event):
-    if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
-        spoken.append(event.source.name)
+    if event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+        (spoken if event.detail1 else hidden).append(event.source.name)
 
 
 def on_focus(event):
@@ -123,6 +124,7 @@ def main():
     banner = find(frame, pyatspi.ROLE_NOTIFICATION, "Level 1")
     if banner is None or showing(banner):
         fail("the covered banner reads as showing")
+    wait_for("the covered banner reported gone", lambda: "Level 1" in hidden)
 
     selected = [key for key, cell in boards.items() if cell[1]]
     if len(selected) != 1 or selected[0][0] != "Your":

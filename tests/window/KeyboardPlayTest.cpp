@@ -36,13 +36,14 @@ const CellWidget* cursorCell(const Form1& form)
     return form.cells().playerCell(form.cells().cursorCell());
 }
 
-// Arrows from wherever the cursor stands to cell c.
+// Arrows from wherever the cursor stands to cell c, a board's width at most along each axis (a
+// cursor that does not follow gives up there, for the caller's checks to fail).
 void arrowTo(Form1& form, int c)
 {
     const CellWidget* target = form.cells().playerCell(c);
-    while (cursorCell(form)->column() != target->column())
+    for (int k = 0; k < 6 && cursorCell(form)->column() != target->column(); ++k)
         press(form, cursorCell(form)->column() < target->column() ? Qt::Key_Right : Qt::Key_Left);
-    while (cursorCell(form)->row() != target->row())
+    for (int k = 0; k < 6 && cursorCell(form)->row() != target->row(); ++k)
         press(form, cursorCell(form)->row() < target->row() ? Qt::Key_Down : Qt::Key_Up);
 }
 
