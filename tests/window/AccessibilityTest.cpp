@@ -110,7 +110,8 @@ private slots:
         for (int c : {moved, displaced}) {
             QAccessibleActionInterface* cell =
                 accessible(shown.form.cells().playerCell(c))->actionInterface();
-            QVERIFY(cell != nullptr);
+            if (cell == nullptr)
+                QFAIL("a player's cell offers no actions");
             QVERIFY(cell->actionNames().contains(QAccessibleActionInterface::pressAction()));
             cell->doAction(QAccessibleActionInterface::pressAction());
         }
