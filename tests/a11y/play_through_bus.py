@@ -99,13 +99,19 @@ def read_boards(app):
 
 
 def on_showing(event):
-    if event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
-        (spoken if event.detail1 else hidden).append(event.source.name)
+    try:
+        if event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+            (spoken if event.detail1 else hidden).append(event.source.name)
+    except GLib.Error:  # a cell of a board taken down, gone before it could be asked
+        pass
 
 
 def on_focus(event):
-    if event.detail1:
-        focused.append(event.source.name)
+    try:
+        if event.detail1:
+            focused.append(event.source.name)
+    except GLib.Error:
+        pass
 
 
 def main():
