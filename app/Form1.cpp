@@ -1,5 +1,6 @@
 #include "Form1.h"
 
+#include "AccessibleRole.h"
 #include "BoardCells.h"
 #include "ClockMixedRandom.h"
 #include "Game.h"
@@ -8,6 +9,7 @@
 #include "Publisher.h"
 #include "SceneLayout.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -26,6 +28,12 @@ BoardCells::PieceSet picturesOf(const std::array<PictureBox*, 6>& stores)
     for (std::size_t v = 0; v < stores.size(); ++v)
         pictures[v] = &stores[v]->picture();
     return pictures;
+}
+
+void tellAssistiveTools(QWidget* widget, QAccessible::Event event)
+{
+    QAccessibleEvent told(widget, event);
+    QAccessible::updateAccessibility(&told);
 }
 } // namespace
 
@@ -65,7 +73,7 @@ void Form1::setUpWindow()
     resize(kClientArea.width(), kClientArea.height() + menuBar()->heightForWidth(kClientArea.width()));
     scene_ = buildGameScene(clientArea);
     clientArea->installEventFilter(this); // centres the scene on each resize of the client area
-    nameCounters();
+    nameCaptions();
 }
 
 void Form1::setUpTimers()
@@ -100,13 +108,23 @@ void Form1::connectCells()
     // A cell reports only while its board exists; the guard keeps a late event from a cell being
     // taken down away from a game without a board.
     connect(cells_, &BoardCells::playerCellClicked, this, [this](int c) {
-        if (game_->board().exists())
+        if (game_->board().exists()) {
             game_->playerCellClicked(c);
+            showSelection();
+        }
     });
     connect(cells_, &BoardCells::playerBoardHovered, this, [this] {
         if (game_->board().exists())
             game_->playerBoardHovered();
     });
+}
+
+// A step carries the selection with the piece without a new highlight: the cells learn where
+// the selected piece stands after every click, for assistive tools to report.
+void Form1::showSelection()
+{
+    const bool selected = game_->board().exists() && game_->bObjSelected();
+    cells_->setSelectedCell(selected ? game_->iSelect1() : -1);
 }
 
 QTimer& Form1::timer(GameTimer which)
@@ -171,9 +189,14 @@ void Form1::showSeparator(int cellsPerSide, int left, int top)
     scene_.PicSeparator->show();
 }
 
-void Form1::placeCell(int c, int playerLeft, int goalLeft, int top)
+void Form1::placeCell(int c, int column, int row, const BoardGeometry& board)
 {
-    cells_->place(c, QPoint(playerLeft, top), QPoint(goalLeft, top));
+    cells_->place(c, column, row, board);
+    // The boards cover the banner: it is no longer the news.
+    if (bannerShowing_ && isCoveredBySiblings(scene_.Label3)) {
+        bannerShowing_ = false;
+        tellAssistiveTools(scene_.Label3, QAccessible::ObjectHide);
+    }
 }
 
 void Form1::removeBoards()
@@ -198,14 +221,19 @@ void Form1::setCaption(GameLabel label, std::string_view text)
                      : label == GameLabel::Label2 ? scene_.Label2
                                                   : scene_.Label3;
     target->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    nameCounters();
+    nameCaptions();
 }
 
 // The two panels' numbers mean nothing read alone: a screen reader hears "Steps: 3", "Level: 12".
-void Form1::nameCounters()
+// The banner's trailing dots are for the eye: it says "Level 2".
+void Form1::nameCaptions()
 {
     scene_.Label1->setAccessibleName(QStringLiteral("Steps: ") + scene_.Label1->text());
     scene_.Label2->setAccessibleName(QStringLiteral("Level: ") + scene_.Label2->text());
+    QString banner = scene_.Label3->text();
+    while (banner.endsWith(QLatin1Char('.')))
+        banner.chop(1);
+    scene_.Label3->setAccessibleName(banner);
 }
 
 void Form1::setCongratulationsVisible(bool visible)
@@ -213,9 +241,17 @@ void Form1::setCongratulationsVisible(bool visible)
     scene_.lblCongratulations->setVisible(visible);
 }
 
+// The banner is a notification to assistive tools, spoken as it comes into sight. The toolkit
+// reports its first show; after that it only comes out from under the boards and the
+// congratulation picture, which tools cannot see happen, so it is reported here.
 void Form1::showBanner()
 {
+    const bool firstShow = scene_.Label3->isHidden();
     scene_.Label3->show();
+    // Worked out only while a tool listens: it costs a look at every control of the scene.
+    bannerShowing_ = QAccessible::isActive() && !isCoveredBySiblings(scene_.Label3);
+    if (!firstShow && bannerShowing_)
+        tellAssistiveTools(scene_.Label3, QAccessible::ObjectShow);
 }
 
 void Form1::setTimerEnabled(GameTimer which, bool enabled)

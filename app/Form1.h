@@ -36,7 +36,7 @@ public:
 
     // GameShell
     void showSeparator(int cellsPerSide, int left, int top) override;
-    void placeCell(int c, int playerLeft, int goalLeft, int top) override;
+    void placeCell(int c, int column, int row, const BoardGeometry& board) override;
     void removeBoards() override;
     void Update(const BoardModel& board) override;
     void showHighlighted(int c, int value) override;
@@ -63,8 +63,9 @@ private:
     void setUpTimers();
     void connectMenu();
     void connectCells();
+    void showSelection();
     void runExitSequence();
-    void nameCounters();
+    void nameCaptions();
 
     std::unique_ptr<RandomSource> ownRandom_;
     GameScene scene_;
@@ -74,6 +75,8 @@ private:
     QTimer Timer3_;
     QTimer Timer4_;
     std::unique_ptr<Game> game_;
+    // Assistive tools were last told that the banner shows, not that the boards cover it.
+    bool bannerShowing_ = false;
 };
 
 } // namespace glintrow

@@ -1,5 +1,6 @@
 #include "Form2.h"
 
+#include "AccessibleRole.h"
 #include "PictureBox.h"
 #include "Pictures.h"
 #include "SecondaryWindows.h"
@@ -17,6 +18,7 @@ Form2::Form2()
           new PictureBox(this, QStringLiteral("Picture1"), loadPicture(QStringLiteral("help")), kClientSize))
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    setAccessibleRole(this, QAccessible::Dialog);
     setWindowTitle(QStringLiteral("How to play"));
     setAccessibleName(windowTitle());
     Picture1->setAccessibleName(QStringLiteral("How to play"));

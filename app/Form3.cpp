@@ -1,5 +1,6 @@
 #include "Form3.h"
 
+#include "AccessibleRole.h"
 #include "Pictures.h"
 #include "Publisher.h"
 #include "SecondaryWindows.h"
@@ -63,6 +64,7 @@ Form3::Form3()
       Label1(new QLabel(QStringLiteral("About   Glintrow"), this)), Text1(new QPlainTextEdit(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    setAccessibleRole(this, QAccessible::Dialog);
     setWindowTitle(QStringLiteral("About Glintrow"));
     setAccessibleName(windowTitle());
     setWindowIcon(QIcon(loadPicture(QStringLiteral("icon_about"))));

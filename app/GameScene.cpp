@@ -1,5 +1,6 @@
 #include "GameScene.h"
 
+#include "AccessibleRole.h"
 #include "PictureBox.h"
 #include "Pictures.h"
 
@@ -66,15 +67,19 @@ void addPanels(GameScene& scene)
     scene.Picture1 = addPicture(scene.PicBack, "Picture1", "name_strip", {600, 8, 175, 17});
 }
 
+// Both messages are notifications to assistive tools, which speak them as they come into sight.
 void addLevelMessages(GameScene& scene)
 {
     scene.lblCongratulations =
         addPicture(scene.PicBack, "lblCongratulations", "congratulations", {160, 272, 450, 80});
+    setAccessibleRole(scene.lblCongratulations, QAccessible::Notification);
+    scene.lblCongratulations->setAccessibleName(QStringLiteral("Level complete"));
     scene.lblCongratulations->hide();
     scene.Label3 =
         addLabel(scene.PicBack, "Label3", {272, 288, 233, 45}, bannerFont(), kBannerYellow, "Label3");
     scene.Label3->setFrameStyle(QFrame::Box | QFrame::Plain);
     scene.Label3->setLineWidth(1);
+    setAccessibleRole(scene.Label3, QAccessible::Notification);
     scene.Label3->hide();
 }
 

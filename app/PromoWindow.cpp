@@ -1,5 +1,6 @@
 #include "PromoWindow.h"
 
+#include "AccessibleRole.h"
 #include "PictureBox.h"
 #include "Pictures.h"
 #include "Publisher.h"
@@ -56,6 +57,7 @@ PromoWindow::PromoWindow(const publisher::OtherGame& game)
       m_caption(captionLabel(game.tagline, this)), m_picture(pictureBox(game.picture, this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    setAccessibleRole(this, QAccessible::Window);
     setWindowTitle(QString::fromUtf8(game.title));
     setAccessibleName(windowTitle());
     QPalette palette = this->palette();

@@ -34,8 +34,7 @@ void Game::placeCells()
     shell_.showSeparator(geometry.cellsPerSide, geometry.separatorLeft, geometry.separatorTop);
     for (int i = 0; i <= board_.n(); ++i) {
         for (int j = 0; j <= board_.n(); ++j) {
-            shell_.placeCell(board_.MapCells(i, j), geometry.playerLeft + kCellSize * i,
-                             geometry.goalLeft + kCellSize * i, geometry.top + kCellSize * j);
+            shell_.placeCell(board_.MapCells(i, j), i, j, geometry);
         }
     }
 }

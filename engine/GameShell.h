@@ -5,6 +5,7 @@
 namespace glintrow {
 
 class BoardModel;
+struct BoardGeometry;
 
 enum class GameTimer { Timer2, Timer3, Timer4 };
 enum class GameLabel { Label1, Label2, Label3 };
@@ -17,8 +18,9 @@ public:
 
     // Gives the separator the rod of a board of `cellsPerSide` cells, moves it to (left, top), shows it.
     virtual void showSeparator(int cellsPerSide, int left, int top) = 0;
-    // Creates cell `c` of both boards unless it exists (cell 0 always does), places it and shows it.
-    virtual void placeCell(int c, int playerLeft, int goalLeft, int top) = 0;
+    // Creates cell `c` of both boards unless it exists (cell 0 always does), puts it in `column`
+    // and `row` of the boards that `board` places, and shows it.
+    virtual void placeCell(int c, int column, int row, const BoardGeometry& board) = 0;
     // Hides cell 0 of both boards and the separator and destroys every other cell.
     virtual void removeBoards() = 0;
     // Paints every cell of both boards with the plain picture of the value the maps hold for it.

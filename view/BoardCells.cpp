@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <tuple>
+
 namespace glintrow {
 
 namespace {
@@ -16,6 +18,12 @@ constexpr QPoint kGoalTemplatePlace{88, 200};
 QString cellName(const char* board, int c)
 {
     return QStringLiteral("%1(%2)").arg(QLatin1String(board)).arg(c);
+}
+
+QRect boardRect(int left, const BoardGeometry& board)
+{
+    const int side = board.cellsPerSide * kCellSize;
+    return {left, board.top, side, side};
 }
 } // namespace
 
@@ -51,7 +59,7 @@ CellWidget* BoardCells::goalCell(int c) const
     return c >= 0 && c < cellCount() ? goal_[c] : nullptr;
 }
 
-void BoardCells::place(int c, QPoint playerTopLeft, QPoint goalTopLeft)
+void BoardCells::place(int c, int column, int row, const BoardGeometry& board)
 {
     removed_.clear();
     while (cellCount() <= c) {
@@ -62,20 +70,15 @@ void BoardCells::place(int c, QPoint playerTopLeft, QPoint goalTopLeft)
         goal_.push_back(createCell(*goal_[0], next));
         goal_.back()->setObjectName(cellName("ms2", next));
     }
-    player_[c]->move(playerTopLeft);
-    player_[c]->show();
-    goal_[c]->move(goalTopLeft);
-    goal_[c]->show();
-    for (auto [backdrop, cell] : {std::pair{playerBackdrop_, player_[c]}, {goalBackdrop_, goal_[c]}}) {
-        backdrop->setGeometry(c == 0 ? cell->geometry() : backdrop->geometry().united(cell->geometry()));
+    const QPoint step(kCellSize * column, kCellSize * row);
+    for (auto [cell, backdrop, left] : {std::tuple{player_[c], playerBackdrop_, board.playerLeft},
+                                        {goal_[c], goalBackdrop_, board.goalLeft}}) {
+        cell->setGridPlace(column, row);
+        cell->move(QPoint(left, board.top) + step);
+        cell->show();
+        backdrop->setGeometry(boardRect(left, board));
         backdrop->show();
     }
-    // Cells stand in a grid of 64-pixel steps from cell 0, which is placed first.
-    const QPoint fromCellZero = playerTopLeft - player_[0]->pos();
-    const int column = fromCellZero.x() / kCellSize;
-    const int row = fromCellZero.y() / kCellSize;
-    player_[c]->setGridPlace(column, row);
-    goal_[c]->setGridPlace(column, row);
 }
 
 QWidget* BoardCells::createBackdrop()
@@ -103,12 +106,23 @@ void BoardCells::connectPlayerCell(CellWidget* cell)
 {
     // Movement over the player's board needs no button held.
     cell->setMouseTracking(true);
-    connect(cell, &CellWidget::clicked, this, &BoardCells::playerCellClicked);
+    // The cursor goes first to the clicked cell: the click may take the boards down.
+    connect(cell, &CellWidget::clicked, this, [this](int c) {
+        moveCursor(c);
+        emit playerCellClicked(c);
+    });
     connect(cell, &CellWidget::moved, this, &BoardCells::playerBoardHovered);
+    connect(cell, &CellWidget::keyUsed, this, &BoardCells::startShowingCursor);
+    connect(cell, &CellWidget::stepRequested, this, &BoardCells::stepCursor);
+    // The focus can reach a cell without the cursor: an assistive tool can give it.
+    connect(cell, &CellWidget::focused, this, &BoardCells::moveCursor);
 }
 
 void BoardCells::removeAll()
 {
+    setSelectedCell(-1);
+    moveCursor(-1);
+    awaitingStartingPiece_ = true;
     player_[0]->hide();
     goal_[0]->hide();
     playerBackdrop_->hide();
@@ -134,16 +148,77 @@ void BoardCells::paint(const BoardModel& board)
     for (int c = 0; c < count; ++c) {
         const int playValue = board.playValue(c);
         if (playValue >= 0 && playValue <= board.n())
-            player_[c]->setPicture(plain_[playValue], {playValue, false});
+            player_[c]->setPicture(plain_[playValue], playValue);
         const int goalValue = board.goalValue(c);
         if (goalValue >= 0 && goalValue <= board.n())
-            goal_[c]->setPicture(plain_[goalValue], {goalValue, false});
+            goal_[c]->setPicture(plain_[goalValue], goalValue);
     }
 }
 
 void BoardCells::highlight(int c, int value)
 {
-    player_[c]->setPicture(highlighted_[value], {value, true});
+    player_[c]->setPicture(highlighted_[value], value);
+    setSelectedCell(c);
+    if (awaitingStartingPiece_) {
+        awaitingStartingPiece_ = false;
+        moveCursor(c);
+    }
+}
+
+void BoardCells::setSelectedCell(int c)
+{
+    if (CellWidget* old = playerCell(selected_))
+        old->setSelected(false);
+    selected_ = c;
+    if (CellWidget* now = playerCell(selected_))
+        now->setSelected(true);
+}
+
+// The focus goes with the cursor, so assistive tools follow it cell by cell.
+void BoardCells::moveCursor(int c)
+{
+    CellWidget* target = playerCell(c);
+    if (target == nullptr || target->isHidden())
+        c = -1;
+    if (c != cursor_) {
+        if (CellWidget* old = playerCell(cursor_))
+            old->setCursorShown(false);
+        cursor_ = c;
+    }
+    if (cursor_ < 0)
+        return;
+    target->setCursorShown(cursorVisible_);
+    if (!target->hasFocus())
+        target->setFocus(Qt::OtherFocusReason);
+}
+
+// Stops at the board's edges: the cursor does not wrap.
+void BoardCells::stepCursor(int from, int columns, int rows)
+{
+    if (const CellWidget* cell = playerCell(from)) {
+        const int next = playerCellAt(cell->column() + columns, cell->row() + rows);
+        if (next >= 0)
+            moveCursor(next);
+    }
+    // Like the pointer moving over the board, every arrow press brings the highlight back.
+    emit playerBoardHovered();
+}
+
+void BoardCells::startShowingCursor()
+{
+    cursorVisible_ = true;
+    if (CellWidget* cell = playerCell(cursor_))
+        cell->setCursorShown(true);
+}
+
+int BoardCells::playerCellAt(int column, int row) const
+{
+    for (int c = 0; c < cellCount(); ++c) {
+        const CellWidget* cell = player_[c];
+        if (!cell->isHidden() && cell->column() == column && cell->row() == row)
+            return c;
+    }
+    return -1;
 }
 
 } // namespace glintrow

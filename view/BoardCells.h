@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QPixmap>
-#include <QPoint>
 
 #include <array>
 #include <memory>
@@ -14,10 +13,15 @@ namespace glintrow {
 
 class BoardModel;
 class CellWidget;
+struct BoardGeometry;
 
 // The cells of both boards on the scene, addressed by cell number: ms(c) on the player's board,
 // ms2(c) on the goal board. Cell 0 of each board is a hidden template that lives as long as the
 // scene; every other cell exists only while its board does.
+//
+// It also keeps the keyboard cursor on the player's board: the cell that has the keyboard focus.
+// Its frame shows only once the player has pressed a key on the board, so a mouse player sees
+// nothing of it.
 class BoardCells : public QObject {
     Q_OBJECT
 public:
@@ -32,22 +36,36 @@ public:
     CellWidget* goalCell(int c) const;
     int cellCount() const { return static_cast<int>(player_.size()); }
 
-    // Creates cell c of both boards as copies of cell 0 unless they exist, moves and shows them.
-    void place(int c, QPoint playerTopLeft, QPoint goalTopLeft);
+    // Creates cell c of both boards as copies of cell 0 unless they exist, puts them in `column`
+    // and `row` of the boards that `board` places, and shows them.
+    void place(int c, int column, int row, const BoardGeometry& board);
     // Hides cell 0 of both boards and destroys every other cell.
     void removeAll();
     // The plain picture of each cell's value, on both boards.
     void paint(const BoardModel& board);
+    // The highlighted picture on the selected piece. A new board's first highlight marks its
+    // starting piece, where the keyboard cursor starts.
     void highlight(int c, int value);
+    // The game's selected piece, -1 for none.
+    void setSelectedCell(int c);
+    int selectedCell() const { return selected_; }
+    // The player's cell under the keyboard cursor, -1 while no board exists.
+    int cursorCell() const { return cursor_; }
 
 signals:
+    // A click on a player's cell, by the mouse, a key or an assistive tool.
     void playerCellClicked(int c);
+    // The pointer moved over the player's board, or an arrow key was pressed on it.
     void playerBoardHovered();
 
 private:
     CellWidget* createCell(const CellWidget& templateCell, int c);
     QWidget* createBackdrop();
     void connectPlayerCell(CellWidget* cell);
+    void moveCursor(int c);
+    void stepCursor(int from, int columns, int rows);
+    void startShowingCursor();
+    int playerCellAt(int column, int row) const; // -1 beyond the board
 
     QWidget* scene_;
     PieceSet plain_;
@@ -63,6 +81,10 @@ private:
     // shows as grid rather than as the scene behind.
     QWidget* playerBackdrop_;
     QWidget* goalBackdrop_;
+    int selected_ = -1;
+    int cursor_ = -1;
+    bool awaitingStartingPiece_ = true;
+    bool cursorVisible_ = false; // once a key has been pressed on the board, for good
 };
 
 } // namespace glintrow

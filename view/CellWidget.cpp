@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -14,8 +15,8 @@ namespace {
 constexpr std::array<const char*, 6> kBallNames{"blue ball", "green ball",  "orange ball",
                                                 "red ball",  "yellow ball", "grey ball"};
 
-// Only the name differs from a plain widget's: it is worked out when a tool asks, so painting
-// the boards costs nothing extra while no tool listens.
+// The name and the state are worked out when a tool asks, so painting the boards costs nothing
+// extra while no tool listens.
 class CellAccessible : public QAccessibleWidget {
 public:
     explicit CellAccessible(CellWidget* cell)
@@ -27,9 +28,39 @@ public:
     QString text(QAccessible::Text kind) const override
     {
         if (kind == QAccessible::Name)
-            return static_cast<const CellWidget*>(widget())->spokenName();
+            return cell()->spokenName();
         return QAccessibleWidget::text(kind);
     }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (isPlayable()) {
+            state.selectable = true;
+            state.selected = cell()->isSelected();
+        }
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (isPlayable())
+            names.prepend(pressAction());
+        return names;
+    }
+
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction() && isPlayable())
+            cell()->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    CellWidget* cell() const { return static_cast<CellWidget*>(widget()); }
+    bool isPlayable() const { return cell()->board() == CellWidget::Board::Player && cell()->isVisible(); }
 };
 
 QAccessibleInterface* cellAccessibleFactory(const QString& className, QObject* object)
@@ -38,6 +69,40 @@ QAccessibleInterface* cellAccessibleFactory(const QString& className, QObject* o
         object->isWidgetType())
         return new CellAccessible(static_cast<CellWidget*>(object));
     return nullptr;
+}
+
+void tellAssistiveTools(CellWidget* cell, QAccessible::Event what)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(cell, what);
+    QAccessible::updateAccessibility(&event);
+}
+
+// The arrow keys, also from the keypad; none with a modifier that other commands may claim.
+bool arrowStep(const QKeyEvent& key, int& columns, int& rows)
+{
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    columns = key.key() == Qt::Key_Left ? -1 : key.key() == Qt::Key_Right ? 1 : 0;
+    rows = key.key() == Qt::Key_Up ? -1 : key.key() == Qt::Key_Down ? 1 : 0;
+    return columns != 0 || rows != 0;
+}
+
+bool isActivation(const QKeyEvent& key)
+{
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    return key.key() == Qt::Key_Space || key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+}
+
+void fillRing(QPainter& painter, QRect outer, int width, QColor colour)
+{
+    painter.fillRect(outer.left(), outer.top(), outer.width(), width, colour);
+    painter.fillRect(outer.left(), outer.bottom() - width + 1, outer.width(), width, colour);
+    painter.fillRect(outer.left(), outer.top() + width, width, outer.height() - 2 * width, colour);
+    painter.fillRect(outer.right() - width + 1, outer.top() + width, width, outer.height() - 2 * width,
+                     colour);
 }
 } // namespace
 
@@ -53,26 +118,48 @@ void installCellAccessibility()
 CellWidget::CellWidget(QWidget* parent, Board board, int element, const QPixmap* picture)
     : QWidget(parent), board_(board), element_(element), picture_(picture)
 {
+    // Only the player's board is played. Tab never stops on a cell: the board takes the focus
+    // when it appears, the arrows move it, and a click puts it on the clicked cell.
+    setFocusPolicy(board == Board::Player ? Qt::ClickFocus : Qt::NoFocus);
 }
 
-void CellWidget::setPicture(const QPixmap* picture, CellContent content)
+void CellWidget::setPicture(const QPixmap* picture, int value)
 {
     // Repaints are asked for only on a change: the scramble assigns every cell on every step.
     if (picture == picture_)
         return;
     picture_ = picture;
-    content_ = content;
+    value_ = value;
     update();
-    if (QAccessible::isActive()) {
-        QAccessibleEvent changed(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&changed);
-    }
+    tellAssistiveTools(this, QAccessible::NameChanged);
 }
 
 void CellWidget::setGridPlace(int column, int row)
 {
     column_ = column;
     row_ = row;
+}
+
+void CellWidget::setSelected(bool selected)
+{
+    if (selected == selected_)
+        return;
+    selected_ = selected;
+    if (QAccessible::isActive()) {
+        QAccessible::State changed;
+        changed.selected = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
+    tellAssistiveTools(this, QAccessible::NameChanged);
+}
+
+void CellWidget::setCursorShown(bool shown)
+{
+    if (shown == cursorShown_)
+        return;
+    cursorShown_ = shown;
+    update();
 }
 
 QString CellWidget::spokenName() const
@@ -82,19 +169,33 @@ QString CellWidget::spokenName() const
             .arg(board_ == Board::Player ? QStringLiteral("Your board") : QStringLiteral("Goal board"))
             .arg(column_ + 1)
             .arg(row_ + 1);
-    if (content_.value < 0 || content_.value >= static_cast<int>(kBallNames.size()))
+    if (value_ < 0 || value_ >= static_cast<int>(kBallNames.size()))
         return place + QStringLiteral(": empty");
-    return place + QStringLiteral(": ") +
-           QLatin1String(kBallNames[static_cast<std::size_t>(content_.value)]) +
-           (content_.selected ? QStringLiteral(", selected") : QString());
+    return place + QStringLiteral(": ") + QLatin1String(kBallNames[static_cast<std::size_t>(value_)]) +
+           (selected_ ? QStringLiteral(", selected") : QString());
+}
+
+void CellWidget::click()
+{
+    emit clicked(element_);
 }
 
 void CellWidget::paintEvent(QPaintEvent*)
 {
-    if (picture_ == nullptr)
-        return;
     QPainter painter(this);
-    painter.drawPixmap(0, 0, *picture_);
+    if (picture_ != nullptr)
+        painter.drawPixmap(0, 0, *picture_);
+    if (cursorShown_)
+        paintCursor(painter);
+}
+
+// A black ring around a white one: one of the two stands out against the tile and against every
+// ball colour. Whole logical pixels, so it stays sharp on dense screens.
+void CellWidget::paintCursor(QPainter& painter) const
+{
+    const QRect outer = rect().adjusted(1, 1, -1, -1);
+    fillRing(painter, outer, 3, Qt::black);
+    fillRing(painter, outer.adjusted(3, 3, -3, -3), 2, Qt::white);
 }
 
 // A click is a press and a release of the left button on the same cell. A goal cell has no
@@ -106,16 +207,40 @@ void CellWidget::mousePressEvent(QMouseEvent* event)
 
 void CellWidget::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool click =
+    const bool isClick =
         pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;
-    if (click)
-        emit clicked(element_);
+    if (isClick)
+        click();
 }
 
 void CellWidget::mouseMoveEvent(QMouseEvent*)
 {
     emit moved(element_);
+}
+
+void CellWidget::keyPressEvent(QKeyEvent* event)
+{
+    int columns = 0;
+    int rows = 0;
+    if (board_ == Board::Player && arrowStep(*event, columns, rows)) {
+        emit keyUsed();
+        emit stepRequested(element_, columns, rows);
+    } else if (board_ == Board::Player && isActivation(*event)) {
+        // Held down, the key repeats; a held mouse button clicks once, and so does the key.
+        if (!event->isAutoRepeat()) {
+            emit keyUsed();
+            click();
+        }
+    } else {
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void CellWidget::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    emit focused(element_);
 }
 
 } // namespace glintrow

@@ -14,7 +14,7 @@ namespace {
 class SilentShell : public GameShell {
 public:
     void showSeparator(int, int, int) override {}
-    void placeCell(int, int, int, int) override {}
+    void placeCell(int, int, int, const BoardGeometry&) override {}
     void removeBoards() override {}
     void Update(const BoardModel& board) override { benchmark::DoNotOptimize(&board); }
     void showHighlighted(int, int) override {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BoardGeometry.h"
 #include "Game.h"
 #include "GameShell.h"
 #include "LevelFlowSteps.h"
@@ -39,10 +40,12 @@ public:
         calls.push_back("showSeparator");
         separator = {cellsPerSide, left, top};
     }
-    void placeCell(int c, int playerLeft, int goalLeft, int top) override
+    // Where the cell lands in the scene, in pixels, by the geometry's own rule.
+    void placeCell(int c, int column, int row, const BoardGeometry& board) override
     {
         calls.push_back("placeCell");
-        placed.push_back({c, playerLeft, goalLeft, top});
+        placed.push_back({c, board.playerLeft + kCellSize * column, board.goalLeft + kCellSize * column,
+                          board.top + kCellSize * row});
     }
     void removeBoards() override
     {

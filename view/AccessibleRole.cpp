@@ -1,0 +1,71 @@
+#include "AccessibleRole.h"
+
+#include <QAccessibleWidget>
+#include <QRegion>
+#include <QWidget>
+
+namespace glintrow {
+
+namespace {
+
+constexpr const char* kRoleProperty = "glintrowAccessibleRole";
+
+class RoleAccessible : public QAccessibleWidget {
+public:
+    RoleAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (isCoveredBySiblings(widget()))
+            state.invisible = true;
+        return state;
+    }
+};
+
+// Asked with the most derived class name first, so the widget's own role comes before any that
+// the toolkit would give its base classes.
+QAccessibleInterface* roleFactory(const QString& className, QObject* object)
+{
+    if (object == nullptr || !object->isWidgetType() ||
+        className != QLatin1String(object->metaObject()->className()))
+        return nullptr;
+    const QVariant role = object->property(kRoleProperty);
+    if (!role.isValid())
+        return nullptr;
+    return new RoleAccessible(static_cast<QWidget*>(object), static_cast<QAccessible::Role>(role.toInt()));
+}
+
+} // namespace
+
+void setAccessibleRole(QWidget* widget, QAccessible::Role role)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(&roleFactory);
+        return true;
+    }();
+    (void)installed;
+    widget->setProperty(kRoleProperty, static_cast<int>(role));
+    // The toolkit makes a widget's interface as soon as anything about it is announced, even with
+    // no tool listening; one made before the role was known is dropped for a new one.
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
+    if (made != nullptr && made->role() != role)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+bool isCoveredBySiblings(const QWidget* widget)
+{
+    const QWidget* parent = widget->parentWidget();
+    if (parent == nullptr || widget->isWindow())
+        return false;
+    QRegion uncovered(widget->geometry());
+    const QObjectList& siblings = parent->children(); // bottom to top
+    for (qsizetype k = siblings.indexOf(const_cast<QWidget*>(widget)) + 1; k < siblings.size(); ++k) {
+        const auto* sibling = qobject_cast<const QWidget*>(siblings[k]);
+        if (sibling != nullptr && !sibling->isWindow() && sibling->isVisibleTo(parent))
+            uncovered -= sibling->geometry();
+    }
+    return uncovered.isEmpty();
+}
+
+} // namespace glintrow
