@@ -1,6 +1,7 @@
 #include "BoardModel.h"
 
 #include <cassert>
+#include <cstddef>
 #include <utility>
 
 namespace glintrow {
@@ -9,8 +10,10 @@ void BoardModel::dimension(int n)
 {
     assert(n >= 1);
     n_ = n;
-    play_.assign(cellCount(), 0);
-    goal_.assign(cellCount(), 0);
+    numberingSide_ = n + 1;
+    const auto cells = static_cast<std::size_t>(numberingSide_ * numberingSide_);
+    play_.assign(cells, 0);
+    goal_.assign(cells, 0);
 }
 
 void BoardModel::loadStripes()
@@ -36,7 +39,7 @@ void BoardModel::clear()
 
 bool BoardModel::matchesGoal() const
 {
-    return play_ == goal_;
+    return exists() && play_ == goal_;
 }
 
 } // namespace glintrow
