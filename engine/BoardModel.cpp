@@ -11,16 +11,18 @@ void BoardModel::dimension(int n)
     assert(n >= 1);
     n_ = n;
     numberingSide_ = n + 1;
-    const auto cells = static_cast<std::size_t>(numberingSide_ * numberingSide_);
+    const auto perSide = static_cast<std::size_t>(numberingSide_);
+    const std::size_t cells = perSide * perSide;
     play_.assign(cells, 0);
     goal_.assign(cells, 0);
 }
 
 void BoardModel::loadStripes()
 {
-    for (int c = 0; c < cellCount(); ++c) {
-        play_[c] = c / side();
-        goal_[c] = c / side();
+    const int cellsPerColumn = side();
+    for (int c = 0; c < cellsPerColumn * cellsPerColumn; ++c) {
+        play_[c] = c / cellsPerColumn;
+        goal_[c] = c / cellsPerColumn;
     }
 }
 

@@ -13,9 +13,10 @@ namespace {
 
 std::vector<int> sortedValuesOfParity(const BoardModel& board, int parity)
 {
+    const int side = board.side();
     std::vector<int> values;
-    for (int c = 0; c < board.cellCount(); ++c) {
-        if ((c / board.side() + c % board.side()) % 2 == parity)
+    for (int c = 0; c < side * side; ++c) {
+        if ((c / side + c % side) % 2 == parity)
             values.push_back(board.playValue(c));
     }
     std::sort(values.begin(), values.end());
@@ -42,17 +43,18 @@ TEST(Scramble, longScramblesKeepValueCountsParityClassesAndTheGoal)
             game.Timer4Tick();
             game.LoadObjects();
             const BoardModel& board = game.board();
+            ASSERT_EQ(board.side(), side);
             const std::vector<int> even = sortedValuesOfParity(board, 0);
             const std::vector<int> odd = sortedValuesOfParity(board, 1);
 
             game.SetLevel(1000);
 
-            for (int v = 0; v <= board.n(); ++v) {
-                const std::vector<int> play = mapValues(board, Map::Play);
-                EXPECT_EQ(std::count(play.begin(), play.end(), v), board.side()) << "value " << v;
-            }
-            for (int c = 0; c < board.cellCount(); ++c)
-                EXPECT_EQ(board.goalValue(c), c / board.side());
+            const std::vector<int> play = mapValues(board, Map::Play);
+            for (int v = 0; v < side; ++v)
+                EXPECT_EQ(std::count(play.begin(), play.end(), v), side) << "value " << v;
+            const std::vector<int> goal = mapValues(board, Map::Goal);
+            for (int c = 0; c < side * side; ++c)
+                EXPECT_EQ(goal[c], c / side);
             EXPECT_EQ(sortedValuesOfParity(board, 0), even);
             EXPECT_EQ(sortedValuesOfParity(board, 1), odd);
             EXPECT_FALSE(board.matchesGoal());
