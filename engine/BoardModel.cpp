@@ -1,6 +1,7 @@
 #include "BoardModel.h"
 
 #include <cassert>
+#include <cstddef>
 #include <utility>
 
 namespace glintrow {
@@ -9,15 +10,19 @@ void BoardModel::dimension(int n)
 {
     assert(n >= 1);
     n_ = n;
-    play_.assign(cellCount(), 0);
-    goal_.assign(cellCount(), 0);
+    numberingSide_ = n + 1;
+    const auto perSide = static_cast<std::size_t>(numberingSide_);
+    const std::size_t cells = perSide * perSide;
+    play_.assign(cells, 0);
+    goal_.assign(cells, 0);
 }
 
 void BoardModel::loadStripes()
 {
-    for (int c = 0; c < cellCount(); ++c) {
-        play_[c] = c / side();
-        goal_[c] = c / side();
+    const int cellsPerColumn = side();
+    for (int c = 0; c < cellsPerColumn * cellsPerColumn; ++c) {
+        play_[c] = c / cellsPerColumn;
+        goal_[c] = c / cellsPerColumn;
     }
 }
 
@@ -36,7 +41,7 @@ void BoardModel::clear()
 
 bool BoardModel::matchesGoal() const
 {
-    return play_ == goal_;
+    return exists() && play_ == goal_;
 }
 
 } // namespace glintrow

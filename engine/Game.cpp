@@ -68,8 +68,7 @@ void Game::ResetGame()
 
 void Game::playerBoardHovered()
 {
-    assert(board_.exists()); // the cells that report movements exist only with a board
-    if (bObjSelected_)
+    if (board_.exists() && bObjSelected_)
         shell_.showHighlighted(iSelect1_, board_.playValue(iSelect1_));
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "BoardModel.h"
+#include "GameShell.h"
 
+#include <array>
 #include <vector>
 
 namespace glintrow {
 
-class GameShell;
 class RandomSource;
 
 // The whole game: board model, moves, scramble, win check and level flow. The window forwards its
@@ -56,6 +57,8 @@ private:
     int drawStepperCell();
     void makeStep(int from, int to);
     void showLevelSolved();
+    void enableTimer(GameTimer timer, bool enabled);
+    bool timerEnabled(GameTimer timer) const;
 
     GameShell& shell_;
     RandomSource& random_;
@@ -64,12 +67,12 @@ private:
     int iMapMode_ = 0;
     int iterations_ = 0;
     int iSteper_ = 0;
-    int rule_ = 0;
     int iSteps_ = 0;
     int iSelect1_ = 0;
     bool bObjSelected_ = false;
     bool bGameStarted_ = false;
     bool bLevelUp_ = false;
+    std::array<bool, 3> timerEnabled_{}; // as last asked of the window, by GameTimer
 };
 
 } // namespace glintrow

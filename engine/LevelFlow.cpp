@@ -4,6 +4,7 @@
 #include "LevelTable.h"
 
 #include <cassert>
+#include <cstddef>
 #include <string>
 
 namespace glintrow {
@@ -16,7 +17,7 @@ void Game::CompareMaps()
     if (iMapMode_ == 1) {
         // A solved 3 x 3 board stays on screen until Timer3's tick; enabling a running timer keeps
         // its phase, so that tick comes at most 800 ms after the solving click.
-        shell_.setTimerEnabled(GameTimer::Timer3, true);
+        enableTimer(GameTimer::Timer3, true);
     } else if (bLevelUp_) {
         showLevelSolved();
     }
@@ -26,7 +27,7 @@ void Game::showLevelSolved()
 {
     ResetGame();
     shell_.setCongratulationsVisible(true);
-    shell_.setTimerEnabled(GameTimer::Timer2, true);
+    enableTimer(GameTimer::Timer2, true);
 }
 
 void Game::SetNextLevel()
@@ -37,22 +38,22 @@ void Game::SetNextLevel()
     shell_.setCaption(GameLabel::Label2, std::to_string(iLevel_));
     const LevelRow row = levelRow(iLevel_);
     iMapMode_ = row.iMapMode;
-    rule_ = row.rule;
+    // row.rule is the diagonal rule on every level, the only one BuildStepList knows.
     iterations_ = row.iterations;
     iSteper_ = row.iSteper;
     shell_.setCongratulationsVisible(false);
     bGameStarted_ = true;
     shell_.setCaption(GameLabel::Label3, "Level " + std::to_string(iLevel_) + "...");
     shell_.showBanner();
-    shell_.setTimerEnabled(GameTimer::Timer4, true);
+    enableTimer(GameTimer::Timer4, true);
 }
 
 void Game::newGameCommand()
 {
     // A pending advance or solved-level tick would otherwise act on the new game and skip
     // level 1 (or build two sets of boards): New Game always starts afresh at level 1.
-    shell_.setTimerEnabled(GameTimer::Timer2, false);
-    shell_.setTimerEnabled(GameTimer::Timer3, false);
+    enableTimer(GameTimer::Timer2, false);
+    enableTimer(GameTimer::Timer3, false);
     shell_.setCongratulationsVisible(false);
     if (bGameStarted_)
         ResetGame();
@@ -66,24 +67,41 @@ void Game::menuOpened()
     shell_.setCongratulationsVisible(false);
 }
 
+void Game::enableTimer(GameTimer timer, bool enabled)
+{
+    timerEnabled_[static_cast<std::size_t>(timer)] = enabled;
+    shell_.setTimerEnabled(timer, enabled);
+}
+
+// A tick of a timer the game has not enabled is ignored: mid-play a Timer2 tick would skip a level,
+// and a second Timer4 tick would build a second set of boards.
+bool Game::timerEnabled(GameTimer timer) const
+{
+    return timerEnabled_[static_cast<std::size_t>(timer)];
+}
+
 void Game::Timer2Tick()
 {
+    if (!timerEnabled(GameTimer::Timer2))
+        return;
     SetNextLevel();
-    shell_.setTimerEnabled(GameTimer::Timer2, false);
+    enableTimer(GameTimer::Timer2, false);
 }
 
 void Game::Timer3Tick()
 {
-    if (!bLevelUp_)
+    if (!timerEnabled(GameTimer::Timer3) || !bLevelUp_)
         return;
     showLevelSolved();
-    shell_.setTimerEnabled(GameTimer::Timer3, false);
+    enableTimer(GameTimer::Timer3, false);
 }
 
 void Game::Timer4Tick()
 {
+    if (!timerEnabled(GameTimer::Timer4))
+        return;
     NewGame();
-    shell_.setTimerEnabled(GameTimer::Timer4, false);
+    enableTimer(GameTimer::Timer4, false);
 }
 
 } // namespace glintrow

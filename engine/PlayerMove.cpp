@@ -1,16 +1,25 @@
 #include "Game.h"
 
 #include "GameShell.h"
+#include "MoveRule.h"
 
 #include <algorithm>
-#include <cassert>
 #include <string>
 
 namespace glintrow {
 
+std::vector<int> Game::BuildStepList(int c) const
+{
+    const ReachableCells list = diagonalSteps(board_.side(), c);
+    return {list.begin(), list.end()};
+}
+
 void Game::playerCellClicked(int c)
 {
-    assert(board_.exists() && c >= 0 && c < board_.cellCount());
+    // The window sends clicks only from the cells of a board; any other is ignored here too, since
+    // without a board there is no map to read.
+    if (!board_.exists() || c < 0 || c >= board_.cellCount())
+        return;
     // A piece of the moving value is never a destination: a click on it selects it.
     if (board_.playValue(c) == iSteper_) {
         iSelect1_ = c;

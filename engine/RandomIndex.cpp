@@ -1,4 +1,4 @@
-#include "RandomSource.h"
+#include "RandomIndex.h"
 
 #include <cmath>
 

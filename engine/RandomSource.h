@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 namespace glintrow {
 
 // The only door randomness comes in by, so tests can script every draw.
@@ -13,8 +11,5 @@ public:
     // The next value, uniform in [0, 1).
     virtual float draw() = 0;
 };
-
-// k * r rounded half to even: the first and last of k + 1 entries get half the weight of the others.
-int randomIndex(int k, float r);
 
 } // namespace glintrow

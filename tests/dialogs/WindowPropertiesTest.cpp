@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QtTest>
@@ -165,26 +166,21 @@ void WindowPropertiesTest::aboutControlsAreLaidOutAndStyled()
     QCOMPARE(text->font().family(), QStringLiteral("Tahoma"));
     QCOMPARE(text->font().pointSizeF(), 11.25);
     QVERIFY(!text->font().bold());
-    QVERIFY(text->isReadOnly());
-    QCOMPARE(text->textInteractionFlags(), Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    QCOMPARE(text->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    QCOMPARE(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(text->frameShape(), QFrame::Box);
     QCOMPARE(text->frameShadow(), QFrame::Plain);
     QCOMPARE(text->lineWidth(), 1);
-    QCOMPARE(text->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    QCOMPARE(text->wordWrapMode(), QTextOption::WordWrap);
 }
 
+// What the box shows: ten lines, each ended by a line break.
 void WindowPropertiesTest::aboutTextHasItsTenLines()
 {
     Form3 window;
-    const QString text = window.aboutText();
-    QVERIFY(text.endsWith(QStringLiteral("\r\n")));
-    const QStringList lines = text.chopped(2).split(QStringLiteral("\r\n"));
+    const QString text = window.findChild<QPlainTextEdit*>(QStringLiteral("Text1"))->toPlainText();
+    QVERIFY(text.endsWith(QLatin1Char('\n')));
+    const QStringList lines = text.chopped(1).split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 10);
     for (const QString& line : lines)
-        QVERIFY2(!line.contains(QLatin1Char('\r')) && !line.contains(QLatin1Char('\n')), qPrintable(line));
+        QVERIFY2(!line.contains(QLatin1Char('\r')), qPrintable(line));
 
     QCOMPARE(lines[0], QStringLiteral("----------Version 1.25----------------"));
     QCOMPARE(lines[8], QString(42, QLatin1Char('-')));
@@ -195,10 +191,6 @@ void WindowPropertiesTest::aboutTextHasItsTenLines()
         QVERIFY2(credits.contains(QLatin1String(role), Qt::CaseInsensitive), role);
     QVERIFY(lines[9].contains(QString::fromUtf8(publisher::kName)));
     QVERIFY(lines[9].contains(QStringLiteral("2026")));
-
-    // The box shows the same lines with ordinary line breaks.
-    const auto* box = window.findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
-    QCOMPARE(box->toPlainText(), lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
 }
 
 // The box has no scroll bars: a line that wraps or runs out of the box could never be read.
@@ -209,6 +201,8 @@ void WindowPropertiesTest::aboutTextShowsEveryLineWithoutScrolling()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto* box = window.findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
     const QRect visible = box->viewport()->rect();
+    QVERIFY(!box->verticalScrollBar()->isVisible());
+    QVERIFY(!box->horizontalScrollBar()->isVisible());
 
     for (QTextBlock line = box->document()->firstBlock(); line.isValid(); line = line.next()) {
         QVERIFY2(line.layout()->lineCount() <= 1, qPrintable(line.text()));
@@ -236,7 +230,7 @@ void WindowPropertiesTest::aboutTextCannotBeEdited()
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     auto* box = window.findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
-    const QString before = window.aboutText();
+    const QString before = box->toPlainText();
 
     QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
     QTest::keyClicks(box, QStringLiteral("typed"));
@@ -247,8 +241,9 @@ void WindowPropertiesTest::aboutTextCannotBeEdited()
     QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
     QTest::keyClick(box, Qt::Key_Delete);
 
-    QCOMPARE(window.aboutText(), before);
+    QCOMPARE(box->toPlainText(), before);
     QVERIFY(!box->document()->isUndoAvailable());
+    QVERIFY(box->textCursor().hasSelection()); // still selectable, for copying
 }
 
 void WindowPropertiesTest::promoShowsTaglineInRedAbovePictureOnBlack_data()

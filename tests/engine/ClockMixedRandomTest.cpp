@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 using namespace glintrow;
 
 namespace {
@@ -13,13 +15,16 @@ std::uint64_t frozenClock()
 
 TEST(ClockMixedRandom, drawsStayInTheHalfOpenUnitInterval)
 {
-    ClockMixedRandom random;
-    for (int k = 0; k < 100'000; ++k) {
-        if (k % 7 == 0)
-            random.reseedFromClock();
-        const float r = random.draw();
-        ASSERT_GE(r, 0.0f);
-        ASSERT_LT(r, 1.0f);
+    for (const std::uint64_t seed : {1ull, 42ull, 0x9E3779B97F4A7C15ull}) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        ClockMixedRandom random(seed, &frozenClock);
+        for (int k = 0; k < 100'000; ++k) {
+            if (k % 7 == 0)
+                random.reseedFromClock();
+            const float r = random.draw();
+            ASSERT_GE(r, 0.0f);
+            ASSERT_LT(r, 1.0f);
+        }
     }
 }
 

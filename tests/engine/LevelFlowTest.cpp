@@ -3,21 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 using namespace glintrow;
 using namespace glintrow::test;
 
 namespace {
-
-// A click on a piece of the moving value selects it without a step, so on a solved board it is
-// the click that triggers the win check without changing anything.
-void clickFirstMovingPiece(GameFixture& f)
-{
-    const std::vector<int> values = f.playValues();
-    f.game.playerCellClicked(
-        static_cast<int>(std::find(values.begin(), values.end(), f.game.iSteper()) - values.begin()));
-}
 
 TEST(WinCheck, solvingA4x4To6x6LevelActsWithinTheClick)
 {
@@ -26,7 +15,7 @@ TEST(WinCheck, solvingA4x4To6x6LevelActsWithinTheClick)
         GameFixture f;
         f.buildSolved(level);
         f.shell.timers.clear();
-        clickFirstMovingPiece(f);
+        f.clickFirstMovingPiece();
         EXPECT_TRUE(f.game.bLevelUp());
         EXPECT_EQ(f.shell.removals, 1);
         EXPECT_FALSE(f.game.board().exists());
@@ -46,7 +35,7 @@ TEST(WinCheck, anUnsolvedLargerBoardStaysInPlay)
         f.game.Timer4Tick();
         f.shell.forgetCalls();
         f.shell.timers.clear();
-        clickFirstMovingPiece(f);
+        f.clickFirstMovingPiece();
         EXPECT_FALSE(f.game.bLevelUp());
         EXPECT_EQ(f.shell.removals, 0);
         EXPECT_FALSE(f.shell.congratulations);
@@ -120,7 +109,7 @@ TEST(LevelFlow, runsThroughAllLevelsAndBackToLevel1)
         EXPECT_EQ(f.game.iSteper(), row.iSteper);
 
         f.game.LoadObjects();
-        clickFirstMovingPiece(f);
+        f.clickFirstMovingPiece();
         if (f.game.iMapMode() == 1)
             f.game.Timer3Tick();
         ASSERT_TRUE(f.shell.congratulations);
@@ -138,7 +127,7 @@ TEST(LevelFlow, openingAMenuHidesTheCongratulationButTheAdvanceStillComes)
 {
     GameFixture f;
     f.buildSolved(11);
-    clickFirstMovingPiece(f);
+    f.clickFirstMovingPiece();
     ASSERT_TRUE(f.shell.congratulations);
     f.game.menuOpened();
     EXPECT_FALSE(f.shell.congratulations);
@@ -187,7 +176,7 @@ TEST(NewGame, duringTheCongratulationStartsLevel1)
 {
     GameFixture f;
     f.buildSolved(11);
-    clickFirstMovingPiece(f);
+    f.clickFirstMovingPiece();
     ASSERT_TRUE(f.shell.enabled(GameTimer::Timer2));
     f.game.newGameCommand();
     expectLevel1BoardsAfterThePendingTicks(f);
@@ -197,7 +186,7 @@ TEST(NewGame, rightAfterSolvingA3x3LevelStartsLevel1)
 {
     GameFixture f;
     f.buildSolved(1);
-    clickFirstMovingPiece(f);
+    f.clickFirstMovingPiece();
     ASSERT_TRUE(f.game.bLevelUp());
     ASSERT_TRUE(f.shell.enabled(GameTimer::Timer3));
     f.game.newGameCommand();

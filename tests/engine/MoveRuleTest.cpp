@@ -1,65 +1,57 @@
-#include "TestDoubles.h"
+#include "MoveRule.h"
+#include "RandomIndex.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 using namespace glintrow;
-using namespace glintrow::test;
 
 namespace {
 
+std::vector<int> reachable(int side, int c)
+{
+    const ReachableCells list = diagonalSteps(side, c);
+    return {list.begin(), list.end()};
+}
+
 struct StepListCase {
-    int level; // chooses the board size
+    int side;
     int cell;
     std::vector<int> expected;
 };
 
 const StepListCase kStepListCases[] = {
-    {1, 0, {4}},
-    {1, 1, {3, 5}},
-    {1, 2, {4}},
-    {1, 3, {1, 7}},
-    {1, 4, {0, 2, 6, 8}},
-    {1, 5, {1, 7}},
-    {1, 6, {4}},
-    {1, 7, {3, 5}},
-    {1, 8, {4}},
-    {11, 5, {0, 2, 8, 10}},
-    {11, 12, {9}},
-    {31, 12, {6, 8, 16, 18}},
-    {31, 20, {16}},
-    {61, 0, {7}},
-    {61, 14, {7, 9, 19, 21}},
-    {61, 35, {28}},
+    {3, 0, {4}},           {3, 1, {3, 5}},       {3, 2, {4}},
+    {3, 3, {1, 7}},        {3, 4, {0, 2, 6, 8}}, {3, 5, {1, 7}},
+    {3, 6, {4}},           {3, 7, {3, 5}},       {3, 8, {4}},
+    {4, 5, {0, 2, 8, 10}}, {4, 12, {9}},         {5, 12, {6, 8, 16, 18}},
+    {5, 20, {16}},         {6, 0, {7}},          {6, 14, {7, 9, 19, 21}},
+    {6, 35, {28}},
 };
 
 TEST(MoveRule, stepListsMatchTheTable)
 {
-    for (const auto& [level, cell, expected] : kStepListCases) {
-        GameFixture f;
-        f.buildSolved(level);
-        EXPECT_EQ(f.game.BuildStepList(cell), expected) << "level " << level << ", cell " << cell;
-    }
+    for (const auto& [side, cell, expected] : kStepListCases)
+        EXPECT_EQ(reachable(side, cell), expected) << side << " x " << side << ", cell " << cell;
 }
 
 // 1 entry at corners, 2 on other edge cells, 4 inside; every entry one column and one row away.
 TEST(MoveRule, everyCellOfEverySizeReachesItsDiagonalNeighboursInOrder)
 {
-    for (int level : kFirstLevelOfSize) {
-        GameFixture f;
-        f.buildSolved(level);
-        const BoardModel& board = f.game.board();
-        for (int c = 0; c < board.cellCount(); ++c) {
-            const int i = c / board.side(), j = c % board.side();
-            const int edges = (i == 0 || i == board.n()) + (j == 0 || j == board.n());
-            const std::vector<int> list = f.game.BuildStepList(c);
-            EXPECT_EQ(list.size(), edges == 2 ? 1u : edges == 1 ? 2u : 4u) << "cell " << c;
+    for (int side = 3; side <= 6; ++side) {
+        for (int c = 0; c < side * side; ++c) {
+            SCOPED_TRACE(testing::Message() << side << " x " << side << ", cell " << c);
+            const int i = c / side, j = c % side;
+            const int edges = (i == 0 || i == side - 1) + (j == 0 || j == side - 1);
+            const std::vector<int> list = reachable(side, c);
+            EXPECT_EQ(list.size(), edges == 2 ? 1u : edges == 1 ? 2u : 4u);
             EXPECT_TRUE(std::is_sorted(list.begin(), list.end()));
             for (int to : list) {
-                EXPECT_EQ(std::abs(to / board.side() - i), 1) << c << " -> " << to;
-                EXPECT_EQ(std::abs(to % board.side() - j), 1) << c << " -> " << to;
+                EXPECT_EQ(std::abs(to / side - i), 1) << c << " -> " << to;
+                EXPECT_EQ(std::abs(to % side - j), 1) << c << " -> " << to;
             }
         }
     }
@@ -82,58 +74,6 @@ TEST(RandomIndex, roundsHalfToEvenFromADoubleProduct)
     };
     for (const auto& [k, r, expected] : cases)
         EXPECT_EQ(randomIndex(k, r), expected) << "k " << k << ", r " << r;
-}
-
-// Half a step either side of each rounding threshold m + 0.5 of k * r picks entry m or m + 1,
-// so the first and last cell of the column get half the weight of the others.
-TEST(Scramble, drawsTheStartingCellWithFactorNOnEverySize)
-{
-    for (int level : kFirstLevelOfSize) {
-        GameFixture probe;
-        probe.buildSolved(level);
-        const int n = probe.game.board().n();
-        for (int m = 0; m <= n; ++m) {
-            const float low = m == 0 ? 0.0f : (m - 0.5f) / n + 1e-4f;
-            const float high = m == n ? 0.99999994f : (m + 0.5f) / n - 1e-4f;
-            for (float r : {low, high}) {
-                GameFixture f;
-                f.buildSolved(level);
-                f.random.queued = {r, 0.0f};
-                f.game.SetLevel(1);
-                // The column of the moving value is the stepper list; only the chosen cell lost it.
-                const int chosen = f.game.iSteper() * (n + 1) + m;
-                for (int row = 0; row <= n; ++row) {
-                    const int c = f.game.iSteper() * (n + 1) + row;
-                    EXPECT_EQ(f.game.board().playValue(c) != f.game.iSteper(), c == chosen)
-                        << "level " << level << ", r " << r << ", cell " << c;
-                }
-            }
-        }
-    }
-}
-
-TEST(RandomStep, fromTheCentreOfThe3x3StripesWithR06GoesToCell6)
-{
-    GameFixture f;
-    f.buildSolved(1);
-    f.random.queued = {0.6f};
-    const int reseeds = f.random.reseeds;
-    f.game.PossibleSteps(4);
-    EXPECT_EQ(f.playValues(), (std::vector<int>{0, 0, 0, 1, 2, 1, 1, 2, 2}));
-    EXPECT_EQ(f.goalValues(), (std::vector<int>{0, 0, 0, 1, 1, 1, 2, 2, 2}));
-    EXPECT_EQ(f.random.reseeds, reseeds); // only the scramble re-seeds
-    EXPECT_TRUE(f.random.queued.empty());
-    EXPECT_EQ(f.shell.calls, std::vector<std::string>{"Update"});
-}
-
-TEST(RandomStep, fromACornerGoesToItsOnlyNeighbourAndStillTakesADraw)
-{
-    GameFixture f;
-    f.buildSolved(1);
-    f.random.queued = {0.9f, 0.25f};
-    f.game.PossibleSteps(8);
-    EXPECT_EQ(f.playValues(), (std::vector<int>{0, 0, 0, 1, 2, 1, 2, 2, 1}));
-    EXPECT_EQ(f.random.queued, std::deque<float>{0.25f});
 }
 
 } // namespace

@@ -63,7 +63,7 @@ TEST(PlayerMove, clickEffects)
 
         f.game.playerCellClicked(row.click);
 
-        EXPECT_EQ(f.playValues(), row.boardAfter);
+        EXPECT_EQ(f.values(Map::Play), row.boardAfter);
         EXPECT_EQ(f.game.bObjSelected(), row.selectedAfter.has_value());
         if (row.selectedAfter) {
             EXPECT_EQ(f.game.iSelect1(), *row.selectedAfter);
@@ -86,7 +86,7 @@ TEST(PlayerMove, theCounterShowsEveryStepUpTo150)
         f.game.playerCellClicked(step % 2 == 1 ? 0 : 4);
     EXPECT_EQ(f.game.iSteps(), 150);
     EXPECT_EQ(f.shell.caption(GameLabel::Label1), "150");
-    EXPECT_EQ(f.playValues(), kStripes);
+    EXPECT_EQ(f.values(Map::Play), kStripes);
 }
 
 TEST(PlayerMove, hoverPutsTheHighlightBackOnTheSelectedPieceOnly)

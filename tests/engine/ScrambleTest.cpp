@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 
 using namespace glintrow;
 using namespace glintrow::test;
@@ -12,44 +13,103 @@ namespace {
 
 std::vector<int> sortedValuesOfParity(const BoardModel& board, int parity)
 {
+    const int side = board.side();
     std::vector<int> values;
-    for (int c = 0; c < board.cellCount(); ++c) {
-        if ((c / board.side() + c % board.side()) % 2 == parity)
+    for (int c = 0; c < side * side; ++c) {
+        if ((c / side + c % side) % 2 == parity)
             values.push_back(board.playValue(c));
     }
     std::sort(values.begin(), values.end());
     return values;
 }
 
+std::uint64_t frozenClock()
+{
+    return 1'000'000'007;
+}
+
 // Every step exchanges two cells of one chessboard colour, so the pieces on each colour, the
-// count of every value and the goal board all survive any scramble.
+// count of every value and the goal board all survive any scramble. The program's own random
+// source, with fixed seeds and a frozen clock so that a failure replays.
 TEST(Scramble, longScramblesKeepValueCountsParityClassesAndTheGoal)
 {
-    for (int level : kFirstLevelOfSize) {
-        RecordingShell shell;
-        ClockMixedRandom random;
-        Game game(shell, random);
-        startGameAt(game, level);
-        game.Timer4Tick();
-        game.LoadObjects();
-        const BoardModel& board = game.board();
-        const std::vector<int> even = sortedValuesOfParity(board, 0);
-        const std::vector<int> odd = sortedValuesOfParity(board, 1);
+    for (const std::uint64_t seed : {1ull, 42ull, 0x9E3779B97F4A7C15ull}) {
+        for (int side : kSides) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << ", " << side << " x " << side);
+            RecordingShell shell;
+            ClockMixedRandom random(seed, &frozenClock);
+            Game game(shell, random);
+            startGameAt(game, firstLevelOfSide(side));
+            game.Timer4Tick();
+            game.LoadObjects();
+            const BoardModel& board = game.board();
+            ASSERT_EQ(board.side(), side);
+            const std::vector<int> even = sortedValuesOfParity(board, 0);
+            const std::vector<int> odd = sortedValuesOfParity(board, 1);
 
-        game.SetLevel(1000);
+            game.SetLevel(1000);
 
-        for (int v = 0; v <= board.n(); ++v) {
-            int onPlayer = 0;
-            for (int c = 0; c < board.cellCount(); ++c)
-                onPlayer += board.playValue(c) == v;
-            EXPECT_EQ(onPlayer, board.side()) << "value " << v;
+            const std::vector<int> play = mapValues(board, Map::Play);
+            for (int v = 0; v < side; ++v)
+                EXPECT_EQ(std::count(play.begin(), play.end(), v), side) << "value " << v;
+            const std::vector<int> goal = mapValues(board, Map::Goal);
+            for (int c = 0; c < side * side; ++c)
+                EXPECT_EQ(goal[c], c / side);
+            EXPECT_EQ(sortedValuesOfParity(board, 0), even);
+            EXPECT_EQ(sortedValuesOfParity(board, 1), odd);
+            EXPECT_FALSE(board.matchesGoal());
         }
-        for (int c = 0; c < board.cellCount(); ++c)
-            EXPECT_EQ(board.goalValue(c), c / board.side());
-        EXPECT_EQ(sortedValuesOfParity(board, 0), even);
-        EXPECT_EQ(sortedValuesOfParity(board, 1), odd);
-        EXPECT_FALSE(board.matchesGoal());
     }
+}
+
+// Half a step either side of each rounding threshold m + 0.5 of k * r picks entry m or m + 1,
+// so the first and last cell of the column get half the weight of the others.
+TEST(Scramble, drawsTheStartingCellWithFactorNOnEverySize)
+{
+    for (int side : kSides) {
+        const int n = side - 1;
+        for (int m = 0; m <= n; ++m) {
+            const float low = m == 0 ? 0.0f : (m - 0.5f) / n + 1e-4f;
+            const float high = m == n ? 0.99999994f : (m + 0.5f) / n - 1e-4f;
+            for (float r : {low, high}) {
+                SCOPED_TRACE(testing::Message() << side << " x " << side << ", r " << r);
+                GameFixture f;
+                f.buildSolvedOfSide(side);
+                f.random.queued = {r, 0.0f};
+                f.game.SetLevel(1);
+                // The column of the moving value is the stepper list; only the chosen cell lost it.
+                const int chosen = f.game.iSteper() * side + m;
+                for (int row = 0; row < side; ++row) {
+                    const int c = f.game.iSteper() * side + row;
+                    EXPECT_EQ(f.game.board().playValue(c) != f.game.iSteper(), c == chosen) << "cell " << c;
+                }
+            }
+        }
+    }
+}
+
+TEST(RandomStep, fromTheCentreOfThe3x3StripesWithR06GoesToCell6)
+{
+    GameFixture f;
+    f.buildSolvedOfSide(3);
+    f.random.queued = {0.6f};
+    const int reseeds = f.random.reseeds;
+    f.game.PossibleSteps(4);
+    EXPECT_EQ(f.values(Map::Play), (std::vector<int>{0, 0, 0, 1, 2, 1, 1, 2, 2}));
+    EXPECT_EQ(f.values(Map::Goal), (std::vector<int>{0, 0, 0, 1, 1, 1, 2, 2, 2}));
+    EXPECT_EQ(f.random.reseeds, reseeds); // only the scramble re-seeds
+    EXPECT_TRUE(f.random.queued.empty());
+    EXPECT_EQ(f.shell.calls, std::vector<std::string>{"Update"});
+}
+
+TEST(RandomStep, fromACornerGoesToItsOnlyNeighbourAndStillTakesADraw)
+{
+    GameFixture f;
+    f.buildSolvedOfSide(3);
+    f.random.queued = {0.9f, 0.25f};
+    f.game.PossibleSteps(8);
+    EXPECT_EQ(f.values(Map::Play), (std::vector<int>{0, 0, 0, 1, 2, 1, 2, 2, 1}));
+    EXPECT_EQ(f.random.queued, std::deque<float>{0.25f});
 }
 
 // Level 2: 3 x 3, two steps of value 0 (cells 0, 1, 2). Each step: the draw of the starting cell
@@ -73,7 +133,7 @@ TEST(Scramble, aPassThatEndsOnTheGoalIsFollowedByAnotherFullPass)
     EXPECT_EQ(f.random.draws - draws, 8);
     EXPECT_EQ(f.random.reseeds - reseeds, 4); // once before each step's first draw
     EXPECT_EQ(f.shell.updates, 4);
-    EXPECT_EQ(f.playValues(), (std::vector<int>{1, 1, 0, 0, 0, 1, 2, 2, 2}));
+    EXPECT_EQ(f.values(Map::Play), (std::vector<int>{1, 1, 0, 0, 0, 1, 2, 2, 2}));
     EXPECT_EQ(f.shell.caption(GameLabel::Label1), "0");
 }
 
@@ -85,7 +145,7 @@ TEST(Scramble, passingThroughTheGoalWithinAPassIsNotChecked)
     f.game.SetLevel(3);
     EXPECT_TRUE(f.random.queued.empty());
     EXPECT_EQ(f.shell.updates, 3);
-    EXPECT_EQ(f.playValues(), (std::vector<int>{1, 0, 0, 1, 0, 1, 2, 2, 2}));
+    EXPECT_EQ(f.values(Map::Play), (std::vector<int>{1, 0, 0, 1, 0, 1, 2, 2, 2}));
 }
 
 } // namespace

@@ -45,10 +45,10 @@ TEST(Setup, placesBothBoardsAndTheSeparatorForEverySize)
 
 TEST(Setup, callsTheWindowInOrderAndSelectsTheFirstMovingPiece)
 {
-    for (int level : kFirstLevelOfSize) {
-        SCOPED_TRACE(level);
+    for (int side : kSides) {
+        SCOPED_TRACE(side);
         GameFixture f;
-        f.advanceTo(level);
+        f.advanceTo(firstLevelOfSide(side));
         f.game.Timer4Tick();
         const int cells = f.game.board().cellCount();
         const auto& calls = f.shell.calls;
@@ -63,7 +63,7 @@ TEST(Setup, callsTheWindowInOrderAndSelectsTheFirstMovingPiece)
                                 [](const std::string& call) { return call == "Update"; }));
         EXPECT_EQ(calls.back(), "showHighlighted");
 
-        const std::vector<int> values = f.playValues();
+        const std::vector<int> values = f.values(Map::Play);
         const auto firstMoving =
             static_cast<int>(std::find(values.begin(), values.end(), f.game.iSteper()) - values.begin());
         EXPECT_EQ(f.game.iSelect1(), firstMoving);
@@ -99,19 +99,29 @@ TEST(Setup, withoutAGameUnderWayOnlyRepaints)
     EXPECT_EQ(f.random.draws, 0);
 }
 
-TEST(Teardown, removesTheBoardsAndEndsTheGameAndCanRunTwice)
+// After a teardown the model holds no board at all: no cells, no piece, nothing that could count as
+// solved; cell numbers keep their meaning from the board that was removed.
+TEST(Teardown, leavesNoCellsAndKeepsTheCellNumbersAndCanRunTwice)
 {
     GameFixture f;
-    f.buildSolved(31);
-    f.game.ResetGame();
-    EXPECT_EQ(f.shell.calls, std::vector<std::string>{"removeBoards"});
-    EXPECT_FALSE(f.game.board().exists());
-    EXPECT_EQ(f.game.board().n(), 0);
-    EXPECT_FALSE(f.game.bGameStarted());
-
-    f.game.ResetGame();
-    EXPECT_EQ(f.shell.removals, 2);
-    EXPECT_FALSE(f.game.board().exists());
+    f.buildSolvedOfSide(5);
+    ASSERT_EQ(f.game.board().MapCells(1, 0), 5);
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        f.game.ResetGame();
+        EXPECT_EQ(f.shell.removals, run);
+        EXPECT_FALSE(f.game.bGameStarted());
+        const BoardModel& board = f.game.board();
+        EXPECT_FALSE(board.exists());
+        EXPECT_EQ(board.n(), 0);
+        EXPECT_EQ(board.side(), 0);
+        EXPECT_EQ(board.cellCount(), 0);
+        EXPECT_TRUE(f.values(Map::Play).empty());
+        EXPECT_FALSE(board.matchesGoal());
+        EXPECT_EQ(board.MapCells(1, 0), 5);
+        EXPECT_EQ(board.MapCells(4, 4), 24);
+    }
+    EXPECT_EQ(f.shell.calls, (std::vector<std::string>{"removeBoards", "removeBoards"}));
 }
 
 } // namespace

@@ -1,16 +1,16 @@
 #pragma once
 
 #include "BoardGeometry.h"
+#include "BoardValues.h"
 #include "Game.h"
 #include "GameShell.h"
 #include "LevelFlowSteps.h"
 #include "RandomSource.h"
 #include "ScriptedRandom.h"
 
-#include <deque>
+#include <algorithm>
 #include <map>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -96,25 +96,20 @@ struct GameFixture {
         game.LoadObjects();
         shell.forgetCalls();
     }
-    std::vector<int> playValues() const
+    // The boards of the first level `side` cells square, in the goal arrangement.
+    void buildSolvedOfSide(int side) { buildSolved(firstLevelOfSide(side)); }
+    std::vector<int> values(Map map) const { return mapValues(game.board(), map); }
+    // A click on a piece of the moving value selects it without a step, so on a solved board it
+    // is the click that triggers the win check without changing anything.
+    void clickFirstMovingPiece()
     {
-        std::vector<int> values;
-        values.reserve(static_cast<std::size_t>(game.board().cellCount()));
-        for (int c = 0; c < game.board().cellCount(); ++c)
-            values.push_back(game.board().playValue(c));
-        return values;
-    }
-    std::vector<int> goalValues() const
-    {
-        std::vector<int> values;
-        values.reserve(static_cast<std::size_t>(game.board().cellCount()));
-        for (int c = 0; c < game.board().cellCount(); ++c)
-            values.push_back(game.board().goalValue(c));
-        return values;
+        const std::vector<int> play = values(Map::Play);
+        game.playerCellClicked(
+            static_cast<int>(std::find(play.begin(), play.end(), game.iSteper()) - play.begin()));
     }
 };
 
-// The first level of each board size, 3 x 3 to 6 x 6.
-inline constexpr int kFirstLevelOfSize[] = {1, 11, 31, 61};
+// Every board size, in cells a side.
+inline constexpr int kSides[] = {3, 4, 5, 6};
 
 } // namespace glintrow::test

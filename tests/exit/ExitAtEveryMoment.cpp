@@ -1,6 +1,7 @@
 // Brings the game to one moment of its level flow, ends it by a close request or by "Exit", and
-// checks that the program ends cleanly: status 0, no window left, no timer firing afterwards.
+// checks that the program ends cleanly: status 0, no window left, no timer left running.
 // Usage: glintrow-exit-at MOMENT WAY   (MOMENT: idle banner playing solved congratulation; WAY: close exit)
+#include "BoardValues.h"
 #include "ClockMixedRandom.h"
 #include "Game.h"
 #include "GameWindows.h"
@@ -8,7 +9,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QEventLoop>
 #include <QTimer>
 #include <QWindow>
 
@@ -20,6 +20,8 @@ namespace {
 
 using glintrow::Form1;
 using glintrow::GameTimer;
+using glintrow::test::Map;
+using glintrow::test::mapValues;
 
 std::uint64_t frozenClock()
 {
@@ -37,12 +39,8 @@ void solve(Form1& form)
     glintrow::Game& game = form.game();
     for (;;) {
         const glintrow::BoardModel& board = game.board();
-        std::vector<int> play, goal;
-        for (int c = 0; c < board.cellCount(); ++c) {
-            play.push_back(board.playValue(c));
-            goal.push_back(board.goalValue(c));
-        }
-        const auto step = glintrow::test::firstStepBack(play, goal, board.side(), game.iSteper(), 100000);
+        const auto step = glintrow::test::firstStepBack(
+            mapValues(board, Map::Play), mapValues(board, Map::Goal), board.side(), game.iSteper(), 100000);
         if (!step)
             return;
         if (!game.bObjSelected() || game.iSelect1() != step->from)
@@ -92,27 +90,22 @@ int main(int argc, char* argv[])
         return 2;
     }
 
-    int ticksAfterExit = 0;
     QTimer::singleShot(0, &form, [&] {
-        for (GameTimer which : {GameTimer::Timer2, GameTimer::Timer3, GameTimer::Timer4})
-            QObject::connect(&form.timer(which), &QTimer::timeout, [&] { ++ticksAfterExit; });
         if (byClose)
             form.windowHandle()->close();
         else
             form.menu().mnuGameExit->trigger();
     });
     const int status = QApplication::exec();
-
-    // Longer than any of the game's pauses: a timer left running would fire now.
-    QEventLoop linger;
-    QTimer::singleShot(1200, &linger, &QEventLoop::quit);
-    linger.exec();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
+    // The window owns every timer of the game: one still running now would tick into a closed window.
     int failures = 0;
-    if (ticksAfterExit != 0) {
-        std::printf("%d timer ticks after the exit\n", ticksAfterExit);
-        ++failures;
+    for (const GameTimer which : {GameTimer::Timer2, GameTimer::Timer3, GameTimer::Timer4}) {
+        if (form.timer(which).isActive()) {
+            std::printf("%s still runs after the exit\n", qPrintable(form.timer(which).objectName()));
+            ++failures;
+        }
     }
     for (const QWidget* widget : QApplication::topLevelWidgets()) {
         if (widget->isVisible()) {

@@ -15,19 +15,18 @@ namespace {
 
 constexpr int kFlowWaitMs = 5000; // far above the 500 ms and 800 ms pauses, even on a loaded machine
 
-// Starts a game and walks the level flow on to `level`, with its banner up and Timer4 pending.
-void goToLevel(Form1& form, int level)
-{
-    form.menu().mnuGamePlayGame->trigger();
-    for (int l = 1; l < level; ++l)
-        form.game().SetNextLevel();
-}
-
-// Builds the boards as Timer4's tick does.
+// Builds the boards of `level` as Timer4's tick does.
 void playLevel(Form1& form, int level)
 {
-    goToLevel(form, level);
+    startGameAt(form.game(), level);
     form.game().Timer4Tick();
+}
+
+// Fires a timer of the window at once, as its interval would; only a running timer fires.
+bool fire(Form1& form, GameTimer which)
+{
+    QTimer& timer = form.timer(which);
+    return timer.isActive() && QMetaObject::invokeMethod(&timer, "timeout");
 }
 
 const QPixmap* plain(const Form1& form, int value)
@@ -114,7 +113,6 @@ private slots:
     void aStepByTwoClicksMovesThePiece();
     void aClickOffTheDiagonalOnlyRepaints();
     void clicksOnTheGoalBoardDoNothing();
-    void solvingALargerLevelMovesOnWithItsPauses_data();
     void solvingALargerLevelMovesOnWithItsPauses();
     void solvingA3x3LevelWaitsForTimer3();
     void level100IsFollowedByLevel1();
@@ -266,18 +264,10 @@ void Form1PlayTest::clicksOnTheGoalBoardDoNothing()
     QCOMPARE(form.scene().Label1->text(), QStringLiteral("0"));
 }
 
-void Form1PlayTest::solvingALargerLevelMovesOnWithItsPauses_data()
-{
-    QTest::addColumn<int>("level");
-    QTest::newRow("4 x 4") << 11;
-    QTest::newRow("5 x 5") << 31;
-    QTest::newRow("6 x 6") << 61;
-}
-
+// The one run on the real timers, for their wiring; the engine's tests cover every board size.
 void Form1PlayTest::solvingALargerLevelMovesOnWithItsPauses()
 {
-    QFETCH(int, level);
-
+    const int level = 11; // 4 x 4, one random step
     ShownForm shown;
     Form1& form = shown.form;
     playLevel(form, level);
@@ -320,11 +310,13 @@ void Form1PlayTest::solvingA3x3LevelWaitsForTimer3()
     QCOMPARE(visibleCellCount(form), 18); // the solved boards stay until the tick
     QVERIFY(form.scene().lblCongratulations->isHidden());
 
-    QVERIFY(QTest::qWaitFor([&] { return form.scene().lblCongratulations->isVisible(); }, kFlowWaitMs));
+    QVERIFY(fire(form, GameTimer::Timer3));
+    QVERIFY(form.scene().lblCongratulations->isVisible());
     QCOMPARE(visibleCellCount(form), 0);
     QVERIFY(!form.timer(GameTimer::Timer3).isActive());
-    QVERIFY(form.timer(GameTimer::Timer2).isActive());
-    QVERIFY(QTest::qWaitFor([&] { return form.game().board().exists(); }, 2 * kFlowWaitMs));
+    QVERIFY(fire(form, GameTimer::Timer2));
+    QVERIFY(fire(form, GameTimer::Timer4));
+    QVERIFY(form.game().board().exists());
     QCOMPARE(form.game().iLevel(), 2);
 }
 
@@ -332,22 +324,43 @@ void Form1PlayTest::level100IsFollowedByLevel1()
 {
     ShownForm shown;
     Form1& form = shown.form;
-    goToLevel(form, 100);
+    startGameAt(form.game(), 100);
     QCOMPARE(form.scene().Label2->text(), QStringLiteral("100"));
     QCOMPARE(form.scene().Label3->text(), QStringLiteral("Level 100..."));
-    form.game().Timer4Tick();
+    QVERIFY(fire(form, GameTimer::Timer4));
     QCOMPARE(form.game().board().cellCount(), 36);
 
-    // What follows a solved level: teardown, congratulation, the advance 500 ms later.
-    form.game().ResetGame();
-    form.setCongratulationsVisible(true);
-    form.setTimerEnabled(GameTimer::Timer2, true);
-    QVERIFY(QTest::qWaitFor([&] { return form.scene().Label2->text() == QStringLiteral("1"); }, kFlowWaitMs));
+    // A thousand random steps are far from the goal: put the goal arrangement back, and a click on a
+    // piece of the moving value (its column, now) finds the level solved.
+    form.game().LoadObjects();
+    clickPlayerCell(form, form.game().iSteper() * 6);
+    QVERIFY(form.scene().lblCongratulations->isVisible());
+    QCOMPARE(visibleCellCount(form), 0);
+
+    QVERIFY(fire(form, GameTimer::Timer2));
+    QCOMPARE(form.scene().Label2->text(), QStringLiteral("1"));
     QCOMPARE(form.scene().Label3->text(), QStringLiteral("Level 1..."));
     QVERIFY(form.scene().lblCongratulations->isHidden());
-    QVERIFY(QTest::qWaitFor([&] { return form.game().board().exists(); }, kFlowWaitMs));
+    QVERIFY(fire(form, GameTimer::Timer4));
     QCOMPARE(form.game().board().cellCount(), 9);
     QCOMPARE(visibleCellCount(form), 18);
+}
+
+// New Game has left the finished level behind: no tick of it is pending, and Timer4's brings the
+// boards of level 1.
+void expectLevel1AfterThePendingTick(Form1& form)
+{
+    QVERIFY(!form.timer(GameTimer::Timer2).isActive());
+    QVERIFY(!form.timer(GameTimer::Timer3).isActive());
+    QVERIFY(form.scene().lblCongratulations->isHidden());
+    QCOMPARE(form.scene().Label3->text(), QStringLiteral("Level 1..."));
+    QVERIFY(fire(form, GameTimer::Timer4));
+    QCOMPARE(form.game().iLevel(), 1);
+    QCOMPARE(form.scene().Label2->text(), QStringLiteral("1"));
+    QCOMPARE(cellsOnScene(form).size(), 18);
+    QCOMPARE(visibleCellCount(form), 18);
+    for (GameTimer t : {GameTimer::Timer2, GameTimer::Timer3, GameTimer::Timer4})
+        QVERIFY(!form.timer(t).isActive());
 }
 
 void Form1PlayTest::newGameWhileTheCongratulationShowsStartsAtLevel1()
@@ -359,17 +372,7 @@ void Form1PlayTest::newGameWhileTheCongratulationShowsStartsAtLevel1()
     QVERIFY(form.scene().lblCongratulations->isVisible());
 
     form.menu().mnuGamePlayGame->trigger();
-    QVERIFY(form.scene().lblCongratulations->isHidden());
-    QCOMPARE(form.scene().Label3->text(), QStringLiteral("Level 1..."));
-
-    // Timer4's pause is longer than the advance that was pending: had it survived, it would have come.
-    QVERIFY(QTest::qWaitFor([&] { return form.game().board().exists(); }, kFlowWaitMs));
-    QCOMPARE(form.game().iLevel(), 1);
-    QCOMPARE(form.scene().Label2->text(), QStringLiteral("1"));
-    QCOMPARE(form.scene().Label3->text(), QStringLiteral("Level 1..."));
-    QCOMPARE(cellsOnScene(form).size(), 18);
-    QCOMPARE(visibleCellCount(form), 18);
-    QVERIFY(!form.timer(GameTimer::Timer2).isActive());
+    expectLevel1AfterThePendingTick(form);
 }
 
 void Form1PlayTest::newGameRightAfterSolvingA3x3LevelStartsAtLevel1()
@@ -382,14 +385,7 @@ void Form1PlayTest::newGameRightAfterSolvingA3x3LevelStartsAtLevel1()
 
     form.menu().mnuGamePlayGame->trigger();
     QCOMPARE(visibleCellCount(form), 0);
-
-    QVERIFY(QTest::qWaitFor([&] { return form.game().board().exists(); }, kFlowWaitMs));
-    QCOMPARE(form.game().iLevel(), 1);
-    QCOMPARE(cellsOnScene(form).size(), 18);
-    QCOMPARE(visibleCellCount(form), 18);
-    QVERIFY(form.scene().lblCongratulations->isHidden());
-    for (GameTimer t : {GameTimer::Timer2, GameTimer::Timer3, GameTimer::Timer4})
-        QVERIFY(!form.timer(t).isActive());
+    expectLevel1AfterThePendingTick(form);
 }
 
 QTEST_MAIN(Form1PlayTest)
