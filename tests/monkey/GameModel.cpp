@@ -93,7 +93,7 @@ std::optional<const char*> GameModel::timer4Tick(const std::vector<int>& scrambl
     steps_ = 0;
     levelUp_ = false;
     lastStep_.reset();
-    if (scrambled.size() != static_cast<std::size_t>(side_ * side_))
+    if (scrambled.size() != static_cast<std::size_t>(side_) * static_cast<std::size_t>(side_))
         return "the board's size is not the level's";
     // Steps move pieces within their parity and never change how many of each value there are.
     std::array<std::array<int, 6>, 2> count{};

@@ -87,7 +87,8 @@ Monkey::~Monkey()
 
 void Monkey::openWindows()
 {
-    held_.reset();
+    holding_ = false;
+    held_ = {};
     windows_.reset();
     settle();
     windows_ = std::make_unique<GameWindows>(&gameRandom_);
@@ -136,10 +137,10 @@ bool Monkey::applicable(EventKind kind) const
     case EventKind::ClickScene:
     case EventKind::DoubleClick:
     case EventKind::Press:
-        return !held_; // one button, already down
+        return !holding_; // one button, already down
 
     case EventKind::Release:
-        return held_.has_value();
+        return holding_;
     case EventKind::ChooseMenuItem:
     case EventKind::CloseMenu:
         return menuOpen;
@@ -362,6 +363,7 @@ void Monkey::press(QPoint inScene)
     QWidget* target = widgetAt(inScene);
     sendMouse(target, QEvent::MouseButtonPress, inScene, Qt::LeftButton);
     held_ = Held{target, inScene, playerCellAt(inScene), boardsBuilt_};
+    holding_ = true;
 }
 
 // Mostly where it went down; sometimes the pointer has moved away. The widget that took the press
@@ -371,8 +373,9 @@ void Monkey::press(QPoint inScene)
 // board.
 void Monkey::release()
 {
-    const Held held = *held_;
-    held_.reset();
+    const Held held = held_;
+    holding_ = false;
+    held_ = {};
     const bool moved = rng_() % 4 == 0;
     QPoint at = held.inScene;
     if (moved && model_.boardExists() && rng_() % 2 == 0)
@@ -397,10 +400,10 @@ void Monkey::movePointer()
                                       0, model_.side() * model_.side() - 1)(rng_)))
                                 : randomPointIn(form().scene().PicBack);
     const bool grabbed =
-        held_ && held_->boardBuilt == boardsBuilt_ && !held_->target.isNull() && held_->target->isVisible();
-    sendMouse(grabbed ? held_->target.data() : widgetAt(at), QEvent::MouseMove, at,
-              held_ ? Qt::LeftButton : Qt::NoButton);
-    if ((grabbed && held_->cell >= 0) || (!grabbed && playerCellAt(at) >= 0))
+        holding_ && held_.boardBuilt == boardsBuilt_ && !held_.target.isNull() && held_.target->isVisible();
+    sendMouse(grabbed ? held_.target.data() : widgetAt(at), QEvent::MouseMove, at,
+              holding_ ? Qt::LeftButton : Qt::NoButton);
+    if ((grabbed && held_.cell >= 0) || (!grabbed && playerCellAt(at) >= 0))
         model_.hover();
 }
 

@@ -139,7 +139,8 @@ private:
     // Counts boards built and taken away.
     long boardsBuilt_ = 0;
     std::optional<const char*> scrambleComplaint_;
-    std::optional<Held> held_;
+    Held held_;
+    bool holding_ = false; // the button is down
     QPointer<QMenu> openMenu_;
     bool minimised_ = false;
     int expectedUrls_ = 0;

@@ -217,7 +217,7 @@ std::optional<std::vector<Step>> solveParity(Board& board, int parity)
             }
         }
     };
-    const auto steps = search({start}, expand, [&](std::uint64_t state) { return state == goal; });
+    auto steps = search({start}, expand, [&](std::uint64_t state) { return state == goal; });
     if (steps) {
         for (const Step step : *steps)
             board.apply(step);
@@ -242,6 +242,7 @@ std::optional<std::vector<Step>> wayBack(std::vector<int> play, int side, int mo
     // band of at least four columns, where a piece can be carried anywhere.
     const int firstOfLast = std::clamp(moving - 1, 0, std::max(side - 3, 0));
     std::vector<int> columns;
+    columns.reserve(static_cast<std::size_t>(side));
     for (int i = 0; i < firstOfLast; ++i)
         columns.push_back(i);
     for (int i = side - 1; i > firstOfLast + 2; --i)
