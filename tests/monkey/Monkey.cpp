@@ -175,6 +175,11 @@ EventKind Monkey::pickKind()
 std::optional<QString> Monkey::perform(EventKind kind)
 {
     const MainMenu& menu = form().menu();
+    // A command is chosen from its menu, which closes any pop-up that was open.
+    const bool command = kind == EventKind::NewGame || kind == EventKind::HowToPlay ||
+                         kind == EventKind::About || kind == EventKind::OtherGame || kind == EventKind::Exit;
+    if (command && !openMenu_.isNull())
+        openMenu_->hide();
     switch (kind) {
     case EventKind::ClickPlayerCell:
         if (model_.boardExists())
@@ -248,8 +253,14 @@ std::optional<QString> Monkey::perform(EventKind kind)
         form().showNormal();
         minimised_ = false;
         break;
-    case EventKind::Exit:
     case EventKind::CloseBox:
+        // With a pop-up open, the click on the close box only closes the pop-up.
+        if (!openMenu_.isNull() && openMenu_->isVisible()) {
+            sendMouse(openMenu_, QEvent::MouseButtonPress, QPoint(-1, -1), Qt::LeftButton);
+            break;
+        }
+        [[fallthrough]];
+    case EventKind::Exit:
         if (kind == EventKind::Exit)
             menu.mnuGameExit->trigger();
         else
@@ -366,28 +377,29 @@ void Monkey::press(QPoint inScene)
     holding_ = true;
 }
 
-// Mostly where it went down; sometimes the pointer has moved away. The widget that took the press
-// gets the release, unless it was hidden meanwhile (its board was taken away): then the window
-// system hands it to the widget under the pointer. A click is a press and a release on the same
-// cell; cell 0 of your board is the same cell for every board, every other cell is new with its
-// board.
+// Mostly where it went down; sometimes the pointer has moved away. A click is a press and a release
+// on the same cell of the same board: the cell that took the press gets the release. If its board
+// was taken away meanwhile, the window system hands the release to the widget under the pointer,
+// and no click comes of it. Such a release is made off your board: a cell that saw a press before
+// its board went keeps it, and a release on it, after a press elsewhere, would count as a click.
 void Monkey::release()
 {
     const Held held = held_;
     holding_ = false;
     held_ = {};
+    const bool sameBoard =
+        held.boardBuilt == boardsBuilt_ && !held.target.isNull() && held.target->isVisible();
     const bool moved = rng_() % 4 == 0;
     QPoint at = held.inScene;
     if (moved && model_.boardExists() && rng_() % 2 == 0)
         at = randomPointIn(form().cells().playerCell(playerCellToClick()));
     else if (moved)
         at = randomPointIn(form().scene().PicBack);
-    const bool sameBoard = held.boardBuilt == boardsBuilt_;
-    QWidget* target =
-        sameBoard && !held.target.isNull() && held.target->isVisible() ? held.target.data() : widgetAt(at);
-    sendMouse(target, QEvent::MouseButtonRelease, at, Qt::NoButton);
+    while (!sameBoard && playerCellAt(at) >= 0)
+        at = randomPointIn(form().scene().PicBack);
+    sendMouse(sameBoard ? held.target.data() : widgetAt(at), QEvent::MouseButtonRelease, at, Qt::NoButton);
     const int c = playerCellAt(at);
-    if (c >= 0 && c == held.cell && (sameBoard || c == 0))
+    if (sameBoard && c >= 0 && c == held.cell)
         clickedCell(c);
 }
 

@@ -10,6 +10,7 @@
 #include "PromoWindow.h"
 #include "Publisher.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QWindow>
 
@@ -227,13 +228,18 @@ std::optional<QString> Monkey::checkClosed() const
         if (windows_->mainWindow().timer(which).isActive())
             return QStringLiteral("a timer still runs after the exit");
     }
+    // Closing releases every other window, a hidden one too.
     SecondaryWindows& others = windows_->secondaryWindows();
     const std::array<const QWidget*, 4> windows{others.howToPlayWindow(), others.aboutWindow(),
                                                 others.promoWindow(0), others.promoWindow(1)};
     for (const QWidget* other : windows) {
-        if (other != nullptr && other->isVisible())
-            return QStringLiteral("the window \"%1\" is still shown after the exit")
-                .arg(other->windowTitle());
+        if (other != nullptr)
+            return QStringLiteral("the window \"%1\" outlives the exit").arg(other->windowTitle());
+    }
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (other->isVisible())
+            return QStringLiteral("the window \"%1\" (%2) is still shown after the exit")
+                .arg(other->windowTitle(), QLatin1String(other->metaObject()->className()));
     }
     return std::nullopt;
 }

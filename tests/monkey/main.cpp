@@ -64,6 +64,7 @@ int main(int argc, char* argv[])
     monkey.setTrace(options.trace);
     const auto broken = monkey.run(options.events);
     report(monkey);
+    std::fflush(stdout); // a leak report at exit ends the program without flushing
     if (broken) {
         std::printf("monkey: FAILED %s\nreplay: glintrow-monkey --events %ld --seed %llu\n",
                     qPrintable(*broken), monkey.eventsRun() + 1,
