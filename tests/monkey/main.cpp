@@ -64,13 +64,14 @@ int main(int argc, char* argv[])
     monkey.setTrace(options.trace);
     const auto broken = monkey.run(options.events);
     report(monkey);
-    std::fflush(stdout); // a leak report at exit ends the program without flushing
     if (broken) {
         std::printf("monkey: FAILED %s\nreplay: glintrow-monkey --events %ld --seed %llu\n",
                     qPrintable(*broken), monkey.eventsRun() + 1,
                     static_cast<unsigned long long>(options.seed));
+        std::fflush(stdout); // a leak report at exit ends the program without flushing
         return 1;
     }
     std::printf("monkey: %ld events, all checks held\n", options.events);
+    std::fflush(stdout);
     return 0;
 }
