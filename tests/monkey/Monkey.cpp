@@ -46,7 +46,7 @@ constexpr std::array<KindInfo, static_cast<int>(EventKind::Count)> kKinds{{
     {"button released", 8},
     {"pointer movement", 12},
     {"New Game", 0.03},
-    {"start at a level", 0.5},
+    {"start at a level", 3},
     {"menu opened", 1.5},
     {"menu item chosen", 3},
     {"menu closed", 1},
@@ -151,6 +151,9 @@ bool Monkey::applicable(EventKind kind) const
                 return true;
         }
         return false;
+    case EventKind::StartAtLevel:
+        // Between boards only: a jump in the middle of a level would leave the long ones unsolved.
+        return !model_.boardExists();
     case EventKind::Minimise:
         return !minimised_;
     case EventKind::Restore:
