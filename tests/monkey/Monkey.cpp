@@ -3,18 +3,25 @@
 #include "BoardCells.h"
 #include "CellWidget.h"
 #include "Game.h"
+#include "LevelFlowSteps.h"
 #include "PictureBox.h"
-#include "ShortestWayBack.h"
+#include "PromoWindow.h"
+#include "WayBack.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDesktopServices>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace glintrow::monkey {
 
@@ -25,34 +32,72 @@ std::uint64_t frozenClock()
     return 0;
 }
 
-// How often each kind of event comes, in the order of EventKind.
-constexpr std::array<double, static_cast<int>(EventKind::Count)> kWeights{40, 4, 4, 15, 0.05, 2,
-                                                                          2,  1, 1, 1,  3,    20};
+struct KindInfo {
+    const char* name;
+    double weight; // how often it comes, where it can
+};
 
-constexpr std::array<const char*, static_cast<int>(EventKind::Count)> kNames{"click on your board",
-                                                                             "click on the goal board",
-                                                                             "click on the scene",
-                                                                             "pointer movement",
-                                                                             "New Game",
-                                                                             "Game menu opened",
-                                                                             "Help menu opened",
-                                                                             "How to play",
-                                                                             "About",
-                                                                             "Other games",
-                                                                             "resize",
-                                                                             "timer tick"};
+constexpr std::array<KindInfo, static_cast<int>(EventKind::Count)> kKinds{{
+    {"click on your board", 36},
+    {"click on the goal board", 3},
+    {"click on the scene", 2},
+    {"double click", 3},
+    {"button pressed", 3},
+    {"button released", 8},
+    {"pointer movement", 12},
+    {"New Game", 0.03},
+    {"start at a level", 3},
+    {"menu opened", 1.5},
+    {"menu item chosen", 3},
+    {"menu closed", 1},
+    {"How to play", 0.3},
+    {"About", 0.3},
+    {"Other games", 0.3},
+    {"click in a promotional window", 1},
+    {"resize", 2},
+    {"minimise", 0.2},
+    {"restore", 1},
+    {"Exit", 0.02},
+    {"close box", 0.02},
+    {"timer tick", 20},
+}};
 
+constexpr int kLastLevel = 100;
 } // namespace
 
 const char* kindName(EventKind kind)
 {
-    return kNames[static_cast<std::size_t>(kind)];
+    return kKinds.at(static_cast<std::size_t>(kind)).name;
 }
 
-Monkey::Monkey(std::uint64_t seed) : rng_(seed), gameRandom_(seed, &frozenClock), windows_(&gameRandom_)
+Monkey::Monkey(std::uint64_t seed) : rng_(seed), gameRandom_(seed, &frozenClock)
 {
-    windows_.mainWindow().show();
+    // Nothing may start a browser: the game's web address comes here instead.
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &urls_, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &urls_, "open");
+    openWindows();
+}
+
+Monkey::~Monkey()
+{
+    windows_.reset();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+}
+
+void Monkey::openWindows()
+{
+    holding_ = false;
+    held_ = {};
+    windows_.reset();
     settle();
+    windows_ = std::make_unique<GameWindows>(&gameRandom_);
+    ++windowsOpened_;
+    form().show();
+    minimised_ = false;
+    settle();
+    model_.freshWindow();
+    wayBack_.clear();
 }
 
 std::optional<QString> Monkey::run(long events)
@@ -60,59 +105,131 @@ std::optional<QString> Monkey::run(long events)
     for (eventsRun_ = 0; eventsRun_ < events; ++eventsRun_) {
         const EventKind kind = pickKind();
         ++counts_[static_cast<std::size_t>(kind)];
-        noteBefore();
-        perform(kind);
-        settle();
-        noteAfter(kind);
-        if (auto broken = check())
+        if (trace_)
+            std::printf("%ld %s\n", eventsRun_ + 1, kindName(kind));
+        const bool boardBefore = model_.boardExists();
+        playBefore_ = model_.play();
+        scrambleComplaint_.reset();
+        auto broken = perform(kind);
+        if (boardBefore != model_.boardExists()) {
+            // Built or taken away: the cells are not those the button went down on, the way back
+            // is for another board, and there is no step to compare with.
+            ++boardsBuilt_;
+            wayBack_.clear();
+            playBefore_.clear();
+        }
+        if (!broken) {
+            settle();
+            broken = check();
+        }
+        if (broken)
             return QStringLiteral("after event %1 (%2): %3").arg(eventsRun_ + 1).arg(kindName(kind), *broken);
     }
     return std::nullopt;
 }
 
+bool Monkey::applicable(EventKind kind) const
+{
+    const bool menuOpen = !openMenu_.isNull() && openMenu_->isVisible();
+    switch (kind) {
+    case EventKind::ClickPlayerCell:
+    case EventKind::ClickGoalCell:
+    case EventKind::ClickScene:
+    case EventKind::DoubleClick:
+    case EventKind::Press:
+        return !holding_; // one button, already down
+
+    case EventKind::Release:
+        return holding_;
+    case EventKind::ChooseMenuItem:
+    case EventKind::CloseMenu:
+        return menuOpen;
+    case EventKind::PromoClick:
+        for (int k = 0; k < 2; ++k) {
+            const PromoWindow* promo = windows_->secondaryWindows().promoWindow(k);
+            if (promo != nullptr && promo->isVisible())
+                return true;
+        }
+        return false;
+    case EventKind::StartAtLevel:
+        // Between boards only: a jump in the middle of a level would leave the long ones unsolved.
+        return !model_.boardExists();
+    case EventKind::Minimise:
+        return !minimised_;
+    case EventKind::Restore:
+        return minimised_;
+    case EventKind::TimerTick:
+        return model_.timer2() || model_.timer3() || model_.timer4();
+    default:
+        return true;
+    }
+}
+
 EventKind Monkey::pickKind()
 {
-    std::discrete_distribution<int> pick(kWeights.begin(), kWeights.end());
+    std::array<double, static_cast<int>(EventKind::Count)> weights{};
+    for (int k = 0; k < static_cast<int>(EventKind::Count); ++k)
+        weights[static_cast<std::size_t>(k)] =
+            applicable(static_cast<EventKind>(k)) ? kKinds[static_cast<std::size_t>(k)].weight : 0.0;
+    std::discrete_distribution<int> pick(weights.begin(), weights.end());
     return static_cast<EventKind>(pick(rng_));
 }
 
-void Monkey::perform(EventKind kind)
+std::optional<QString> Monkey::perform(EventKind kind)
 {
-    Form1& form = windows_.mainWindow();
-    const MainMenu& menu = form.menu();
-    const BoardCells& cells = form.cells();
-    const int cellCount = form.game().board().exists() ? form.game().board().cellCount() : 0;
-    const auto anyCell = [&] {
-        return std::uniform_int_distribution<int>(0, std::max(cellCount - 1, 0))(rng_);
-    };
+    const MainMenu& menu = form().menu();
+    // A command is chosen from its menu, which closes any pop-up that was open.
+    const bool command = kind == EventKind::NewGame || kind == EventKind::HowToPlay ||
+                         kind == EventKind::About || kind == EventKind::OtherGame || kind == EventKind::Exit;
+    if (command && !openMenu_.isNull())
+        openMenu_->hide();
     switch (kind) {
     case EventKind::ClickPlayerCell:
-        clickAt(cellCount > 0 ? randomPointIn(cells.playerCell(playerCellToClick()))
-                              : randomPointIn(form.scene().PicBack));
+        if (model_.boardExists())
+            clickCell(playerCellToClick());
+        else
+            clickAt(randomPointIn(form().scene().PicBack));
         break;
     case EventKind::ClickGoalCell:
-        clickAt(cellCount > 0 ? randomPointIn(cells.goalCell(anyCell()))
-                              : randomPointIn(form.scene().PicBack));
+        if (model_.boardExists()) {
+            const int c = std::uniform_int_distribution<int>(0, model_.side() * model_.side() - 1)(rng_);
+            clickAt(randomPointIn(form().cells().goalCell(c)));
+        }
         break;
     case EventKind::ClickScene:
-        clickAt(randomPointIn(form.scene().PicBack));
+        clickAt(randomPointIn(form().scene().PicBack));
         break;
-    case EventKind::MovePointer: {
-        const QPoint p = cellCount > 0 && rng_() % 2 == 0 ? randomPointIn(cells.playerCell(anyCell()))
-                                                          : randomPointIn(form.scene().PicBack);
-        QWidget* target = form.scene().PicBack->childAt(p);
-        sendMouse(target != nullptr ? target : form.scene().PicBack, p, true);
+    case EventKind::DoubleClick:
+        doubleClickAt(model_.boardExists() ? randomPointIn(form().cells().playerCell(playerCellToClick()))
+                                           : randomPointIn(form().scene().PicBack));
         break;
-    }
+    case EventKind::Press:
+        press(model_.boardExists() ? randomPointIn(form().cells().playerCell(playerCellToClick()))
+                                   : randomPointIn(form().scene().PicBack));
+        break;
+    case EventKind::Release:
+        release();
+        break;
+    case EventKind::MovePointer:
+        movePointer();
+        break;
     case EventKind::NewGame:
         menu.mnuGamePlayGame->trigger();
+        model_.newGame();
         break;
-    case EventKind::OpenGameMenu:
-        emit menu.mnuGame->aboutToShow();
+    case EventKind::StartAtLevel:
+        startAtLevel();
         break;
-    case EventKind::OpenHelpMenu:
-        emit menu.mnuHelp->aboutToShow();
+    case EventKind::OpenMenu:
+        openMenu();
         break;
+    case EventKind::ChooseMenuItem:
+        return chooseMenuItem();
+    case EventKind::CloseMenu: {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(openMenu_, &escape);
+        break;
+    }
     case EventKind::HowToPlay:
         menu.mnuHelpTutorial->trigger();
         break;
@@ -122,100 +239,332 @@ void Monkey::perform(EventKind kind)
     case EventKind::OtherGame:
         menu.otherGames[rng_() % menu.otherGames.size()]->trigger();
         break;
+    case EventKind::PromoClick:
+        clickPromo();
+        break;
     case EventKind::Resize: {
         // From a sliver to far beyond any screen, evenly over the orders of magnitude.
         std::uniform_real_distribution<double> log(0.0, std::log(4000.0));
-        form.resize(static_cast<int>(std::exp(log(rng_))), static_cast<int>(std::exp(log(rng_))));
+        form().resize(static_cast<int>(std::exp(log(rng_))), static_cast<int>(std::exp(log(rng_))));
         break;
     }
+    case EventKind::Minimise:
+        form().showMinimized();
+        minimised_ = true;
+        break;
+    case EventKind::Restore:
+        form().showNormal();
+        minimised_ = false;
+        break;
+    case EventKind::CloseBox:
+        // With a pop-up open, the click on the close box only closes the pop-up.
+        if (!openMenu_.isNull() && openMenu_->isVisible()) {
+            sendMouse(openMenu_, QEvent::MouseButtonPress, QPoint(-1, -1), Qt::LeftButton);
+            break;
+        }
+        [[fallthrough]];
+    case EventKind::Exit:
+        if (kind == EventKind::Exit)
+            menu.mnuGameExit->trigger();
+        else
+            form().windowHandle()->close();
+        settle();
+        if (auto broken = checkClosed())
+            return broken;
+        openWindows();
+        break;
     case EventKind::TimerTick:
         tickRandomTimer();
         break;
     case EventKind::Count:
         break;
     }
+    return std::nullopt;
 }
 
-// Some clicks follow a shortest way back to the goal, as a player who sees it would, so the run
-// gets through levels of every kind; some aim at a diagonal neighbour of the selected piece; the
-// rest go anywhere on the board.
+// Most clicks follow the way back to the goal, as a player who sees it would, so the run gets
+// through levels of every size; some aim at a diagonal neighbour of the selected piece; the rest go
+// anywhere on the board.
 int Monkey::playerCellToClick()
 {
-    const Game& game = windows_.mainWindow().game();
-    const BoardModel& board = game.board();
-    const int count = board.cellCount();
-    if (!wayBackTooLong_ && rng_() % 3 == 0) {
-        std::vector<int> play, goal;
-        for (int c = 0; c < count; ++c) {
-            play.push_back(board.playValue(c));
-            goal.push_back(board.goalValue(c));
+    const int side = model_.side();
+    const int roll = static_cast<int>(rng_() % 10);
+    if (roll < 6)
+        return wayBackCell();
+    if (roll < 8 && model_.selected()) {
+        std::vector<int> neighbours;
+        for (int c = 0; c < side * side; ++c) {
+            if (diagonal(model_.selection(), c, side))
+                neighbours.push_back(c);
         }
-        // Enough for any 3 x 3 board and for a few steps back on the larger ones.
-        const auto step = test::firstStepBack(play, goal, board.side(), game.iSteper(), 5000);
-        if (step)
-            return game.bObjSelected() && game.iSelect1() == step->from ? step->to : step->from;
-        wayBackTooLong_ = !board.matchesGoal();
+        return neighbours[rng_() % neighbours.size()];
     }
-    if (game.bObjSelected() && rng_() % 2 == 0) {
-        const std::vector<int> reachable = game.BuildStepList(game.iSelect1());
-        return reachable[rng_() % reachable.size()];
+    return std::uniform_int_distribution<int>(0, side * side - 1)(rng_);
+}
+
+int Monkey::wayBackCell()
+{
+    if (wayBack_.empty()) {
+        if (auto way = test::wayBack(model_.play(), model_.side(), model_.moving()))
+            wayBack_.assign(way->begin(), way->end());
     }
-    return std::uniform_int_distribution<int>(0, count - 1)(rng_);
+    if (wayBack_.empty())
+        return std::uniform_int_distribution<int>(0, model_.side() * model_.side() - 1)(rng_);
+    const test::Step next = wayBack_.front();
+    return model_.selected() && model_.selection() == next.from ? next.to : next.from;
+}
+
+// The model learns of every click on a cell of your board here, and the way back of every step.
+void Monkey::clickedCell(int c)
+{
+    model_.click(c);
+    if (const auto step = model_.lastStep()) {
+        if (!wayBack_.empty() && wayBack_.front().from == step->from && wayBack_.front().to == step->to)
+            wayBack_.pop_front();
+        else if (!wayBack_.empty())
+            wayBack_.push_front({step->to, step->from});
+    }
+}
+
+void Monkey::clickCell(int c)
+{
+    clickAt(randomPointIn(form().cells().playerCell(c)));
+}
+
+// Delivered as the window system would: to the topmost widget under the pointer; while a menu's
+// pop-up is open, the press goes to it and closes it, and nothing else happens.
+void Monkey::clickAt(QPoint inScene)
+{
+    if (!openMenu_.isNull() && openMenu_->isVisible()) {
+        sendMouse(openMenu_, QEvent::MouseButtonPress, inScene, Qt::LeftButton);
+        return;
+    }
+    QWidget* target = widgetAt(inScene);
+    const QPointer<QWidget> alive(target);
+    sendMouse(target, QEvent::MouseButtonPress, inScene, Qt::LeftButton);
+    if (!alive.isNull())
+        sendMouse(target, QEvent::MouseButtonRelease, inScene, Qt::NoButton);
+    const int c = playerCellAt(inScene);
+    if (c >= 0)
+        clickedCell(c);
+}
+
+// Press, release, then the second press, which arrives as a double click, and its release. The
+// first click may take the boards away, so the second goes to whatever is under the pointer then.
+void Monkey::doubleClickAt(QPoint inScene)
+{
+    if (!openMenu_.isNull() && openMenu_->isVisible()) {
+        clickAt(inScene);
+        return;
+    }
+    clickAt(inScene);
+    QWidget* target = widgetAt(inScene);
+    const QPointer<QWidget> alive(target);
+    sendMouse(target, QEvent::MouseButtonDblClick, inScene, Qt::LeftButton);
+    if (!alive.isNull())
+        sendMouse(target, QEvent::MouseButtonRelease, inScene, Qt::NoButton);
+    const int c = playerCellAt(inScene);
+    if (c >= 0)
+        clickedCell(c);
+}
+
+void Monkey::press(QPoint inScene)
+{
+    if (!openMenu_.isNull() && openMenu_->isVisible()) {
+        clickAt(inScene);
+        return;
+    }
+    QWidget* target = widgetAt(inScene);
+    sendMouse(target, QEvent::MouseButtonPress, inScene, Qt::LeftButton);
+    held_ = Held{target, inScene, playerCellAt(inScene), boardsBuilt_};
+    holding_ = true;
+}
+
+// Mostly where it went down; sometimes the pointer has moved away. A click is a press and a release
+// on the same cell of the same board: the cell that took the press gets the release. If its board
+// was taken away meanwhile, the window system hands the release to the widget under the pointer,
+// and no click comes of it. Such a release is made off your board: a cell that saw a press before
+// its board went keeps it, and a release on it, after a press elsewhere, would count as a click.
+void Monkey::release()
+{
+    const Held held = held_;
+    holding_ = false;
+    held_ = {};
+    const bool sameBoard =
+        held.boardBuilt == boardsBuilt_ && !held.target.isNull() && held.target->isVisible();
+    const bool moved = rng_() % 4 == 0;
+    QPoint at = held.inScene;
+    if (moved && model_.boardExists() && rng_() % 2 == 0)
+        at = randomPointIn(form().cells().playerCell(playerCellToClick()));
+    else if (moved)
+        at = randomPointIn(form().scene().PicBack);
+    while (!sameBoard && playerCellAt(at) >= 0)
+        at = randomPointIn(form().scene().PicBack);
+    sendMouse(sameBoard ? held.target.data() : widgetAt(at), QEvent::MouseButtonRelease, at, Qt::NoButton);
+    const int c = playerCellAt(at);
+    if (sameBoard && c >= 0 && c == held.cell)
+        clickedCell(c);
+}
+
+// Over a cell of your board, or anywhere in the scene. While the button is held, the widget that
+// took the press gets the movement.
+void Monkey::movePointer()
+{
+    const bool overBoard = model_.boardExists() && rng_() % 2 == 0;
+    const QPoint at = overBoard ? randomPointIn(form().cells().playerCell(std::uniform_int_distribution<int>(
+                                      0, model_.side() * model_.side() - 1)(rng_)))
+                                : randomPointIn(form().scene().PicBack);
+    const bool grabbed =
+        holding_ && held_.boardBuilt == boardsBuilt_ && !held_.target.isNull() && held_.target->isVisible();
+    sendMouse(grabbed ? held_.target.data() : widgetAt(at), QEvent::MouseMove, at,
+              holding_ ? Qt::LeftButton : Qt::NoButton);
+    if ((grabbed && held_.cell >= 0) || (!grabbed && playerCellAt(at) >= 0))
+        model_.hover();
+}
+
+void Monkey::sendMouse(QWidget* target, QEvent::Type type, QPoint inScene, Qt::MouseButtons buttons)
+{
+    const QWidget* scene = form().scene().PicBack;
+    const QPointF global = QPointF(scene->mapToGlobal(inScene));
+    const QPointF local = QPointF(target->mapFromGlobal(global.toPoint()));
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, local, global, button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+QWidget* Monkey::widgetAt(QPoint inScene) const
+{
+    QWidget* scene = form().scene().PicBack;
+    QWidget* target = scene->childAt(inScene);
+    return target != nullptr ? target : scene;
+}
+
+// The cell of your board under a point of the scene by the geometry table, or -1.
+int Monkey::playerCellAt(QPoint inScene) const
+{
+    if (!model_.boardExists())
+        return -1;
+    const Geometry at = geometryFor(model_.side());
+    const int i = (inScene.x() - at.playerLeft) / 64;
+    const int j = (inScene.y() - at.top) / 64;
+    if (inScene.x() < at.playerLeft || inScene.y() < at.top || i >= model_.side() || j >= model_.side())
+        return -1;
+    return i * model_.side() + j;
 }
 
 QPoint Monkey::randomPointIn(const QWidget* widget)
 {
-    const QWidget* scene = windows_.mainWindow().scene().PicBack;
+    const QWidget* scene = form().scene().PicBack;
     const QPoint local(std::uniform_int_distribution<int>(0, widget->width() - 1)(rng_),
                        std::uniform_int_distribution<int>(0, widget->height() - 1)(rng_));
     return widget == scene ? local : widget->mapTo(scene, local);
 }
 
-// Delivered as the window system would: to the topmost widget under the pointer.
-void Monkey::clickAt(QPoint inScene)
+// A menu's pop-up opens as under the pointer and stays open over the events that follow, ticks
+// included, until an item is chosen, it is closed, or a click elsewhere closes it.
+void Monkey::openMenu()
 {
-    QWidget* scene = windows_.mainWindow().scene().PicBack;
-    QWidget* target = scene->childAt(inScene);
-    if (target == nullptr)
-        target = scene;
-    sendMouse(target, inScene, false);
+    const MainMenu& menu = form().menu();
+    if (!openMenu_.isNull() && openMenu_->isVisible())
+        openMenu_->hide();
+    const std::array<QMenu*, 3> menus{menu.mnuGame, menu.mnuOtherGames, menu.mnuHelp};
+    QMenu* chosen = menus.at(rng_() % menus.size());
+    QMenuBar* bar = form().menuBar();
+    chosen->popup(bar->mapToGlobal(bar->actionGeometry(chosen->menuAction()).bottomLeft()));
+    openMenu_ = chosen;
+    if (chosen != menu.mnuOtherGames)
+        model_.menuOpened();
 }
 
-void Monkey::sendMouse(QWidget* target, QPoint inScene, bool moveOnly)
+std::optional<QString> Monkey::chooseMenuItem()
 {
-    const QWidget* scene = windows_.mainWindow().scene().PicBack;
-    const QPointF local = target == scene ? QPointF(inScene) : QPointF(target->mapFrom(scene, inScene));
-    const QPointF global = QPointF(scene->mapToGlobal(inScene));
-    if (moveOnly) {
-        QMouseEvent move(QEvent::MouseMove, local, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &move);
-        return;
+    std::vector<QAction*> items;
+    for (QAction* action : openMenu_->actions()) {
+        if (!action->isSeparator())
+            items.push_back(action);
     }
-    const QPointer<QWidget> alive(target);
-    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(target, &press);
-    if (alive.isNull())
-        return;
-    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(target, &release);
+    QAction* item = items.at(rng_() % items.size());
+    const QPoint centre = openMenu_->actionGeometry(item).center();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, QPointF(centre), QPointF(openMenu_->mapToGlobal(centre)), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(openMenu_, &event);
+    }
+    const MainMenu& menu = form().menu();
+    if (item == menu.mnuGamePlayGame)
+        model_.newGame();
+    if (item != menu.mnuGameExit)
+        return std::nullopt;
+    settle();
+    if (auto broken = checkClosed())
+        return broken;
+    openWindows();
+    return std::nullopt;
+}
+
+// On the picture or the caption a click opens the publisher's site; on the margin nothing.
+void Monkey::clickPromo()
+{
+    std::vector<PromoWindow*> open;
+    for (int k = 0; k < 2; ++k) {
+        PromoWindow* promo = windows_->secondaryWindows().promoWindow(k);
+        if (promo != nullptr && promo->isVisible())
+            open.push_back(promo);
+    }
+    PromoWindow* promo = open.at(rng_() % open.size());
+    const std::array<QWidget*, 3> targets{promo->findChild<QLabel*>(QStringLiteral("caption")),
+                                          promo->findChild<PictureBox*>(QStringLiteral("picture")), promo};
+    const std::size_t which = rng_() % targets.size();
+    QWidget* target = targets.at(which);
+    const QPoint local = which < 2 ? QPoint(std::uniform_int_distribution<int>(0, target->width() - 1)(rng_),
+                                            std::uniform_int_distribution<int>(0, target->height() - 1)(rng_))
+                                   : QPoint(1, 1);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, QPointF(local), QPointF(target->mapToGlobal(local)), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    }
+    expectedUrls_ += which < 2 ? 1 : 0;
 }
 
 // Only a running timer ticks; which one, and when, is the sequence's choice.
 void Monkey::tickRandomTimer()
 {
-    constexpr std::array<GameTimer, 3> timers{GameTimer::Timer2, GameTimer::Timer3, GameTimer::Timer4};
-    const GameTimer which = timers[rng_() % timers.size()];
-    QTimer& timer = windows_.mainWindow().timer(which);
-    if (!timer.isActive())
-        return;
-    if (which == GameTimer::Timer2) {
-        expectedLevel_ = expectedLevel_ % 100 + 1;
-        highestLevel_ = std::max(highestLevel_, expectedLevel_);
-        advancePending_ = false;
+    std::vector<GameTimer> running;
+    if (model_.timer2())
+        running.push_back(GameTimer::Timer2);
+    if (model_.timer3())
+        running.push_back(GameTimer::Timer3);
+    if (model_.timer4())
+        running.push_back(GameTimer::Timer4);
+    const GameTimer which = running.at(rng_() % running.size());
+    QMetaObject::invokeMethod(&form().timer(which), "timeout");
+    switch (which) {
+    case GameTimer::Timer2:
+        model_.timer2Tick();
+        break;
+    case GameTimer::Timer3:
+        model_.timer3Tick();
+        break;
+    case GameTimer::Timer4: {
+        const BoardModel& board = form().game().board();
+        std::vector<int> scrambled;
+        for (int c = 0; c < board.cellCount() && board.exists(); ++c)
+            scrambled.push_back(board.playValue(c));
+        scrambleComplaint_ = model_.timer4Tick(scrambled);
+        break;
     }
-    QMetaObject::invokeMethod(&timer, "timeout");
+    }
+}
+
+// Through the entry point the tests and benchmarks share; the last levels come often, so that
+// level 100 turns to level 1.
+void Monkey::startAtLevel()
+{
+    const int level = rng_() % 3 == 0 ? std::uniform_int_distribution<int>(kLastLevel - 4, kLastLevel)(rng_)
+                                      : std::uniform_int_distribution<int>(1, kLastLevel)(rng_);
+    test::startGameAt(form().game(), level);
+    model_.startAt(level);
 }
 
 // Lets the windows handle what the event posted (activation, resizes, deletions) but never lets a
@@ -224,127 +573,6 @@ void Monkey::settle()
 {
     QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-void Monkey::noteBefore()
-{
-    const BoardModel& board = windows_.mainWindow().game().board();
-    boardBefore_ = board.exists();
-    playBefore_.clear();
-    for (int c = 0; boardBefore_ && c < board.cellCount(); ++c)
-        playBefore_.push_back(board.playValue(c));
-}
-
-void Monkey::noteAfter(EventKind kind)
-{
-    const BoardModel& board = windows_.mainWindow().game().board();
-    if (kind == EventKind::NewGame) {
-        expectedLevel_ = 1;
-        advancePending_ = false;
-    }
-    if (!boardBefore_ && board.exists()) {
-        expectedSteps_ = 0;
-        wayBackTooLong_ = false;
-    }
-    if (boardBefore_ && !board.exists() && kind != EventKind::NewGame) {
-        advancePending_ = true;
-        ++levelsSolved_;
-    }
-    const bool click = kind == EventKind::ClickPlayerCell || kind == EventKind::ClickGoalCell ||
-                       kind == EventKind::ClickScene;
-    if (!click || !boardBefore_)
-        return;
-    // A click that takes the boards away has solved the level, which it can only do by a step.
-    bool stepped = !board.exists();
-    for (int c = 0; !stepped && c < board.cellCount(); ++c)
-        stepped = board.playValue(c) != playBefore_[static_cast<std::size_t>(c)];
-    if (stepped)
-        ++expectedSteps_;
-}
-
-std::optional<QString> Monkey::check()
-{
-    Form1& form = windows_.mainWindow();
-    if (form.scene().Label2->text() != QString::number(expectedLevel_))
-        return QStringLiteral("the level panel shows %1, the level flow says %2")
-            .arg(form.scene().Label2->text())
-            .arg(expectedLevel_);
-    if (form.scene().Label1->text() != QString::number(expectedSteps_))
-        return QStringLiteral("the step counter shows %1 after %2 steps")
-            .arg(form.scene().Label1->text())
-            .arg(expectedSteps_);
-    if (form.timer(GameTimer::Timer2).isActive() != advancePending_)
-        return advancePending_ ? QStringLiteral("a solved level does not move on")
-                               : QStringLiteral("Timer2 runs with no solved level to move on from");
-    if (auto broken = checkMaps())
-        return broken;
-    if (auto broken = checkCells())
-        return broken;
-    return checkHighlights();
-}
-
-std::optional<QString> Monkey::checkMaps() const
-{
-    const BoardModel& board = windows_.mainWindow().game().board();
-    if (!board.exists())
-        return std::nullopt;
-    const int n = board.n();
-    std::vector<int> playCount(static_cast<std::size_t>(n) + 1), goalCount(static_cast<std::size_t>(n) + 1);
-    for (int i = 0; i <= n; ++i) {
-        for (int j = 0; j <= n; ++j) {
-            const int play = board.PlayMap(i, j);
-            if (play < 0 || play > n)
-                return QStringLiteral("value %1 on a board of values 0 to %2").arg(play).arg(n);
-            if (board.GoalMap(i, j) != i)
-                return QStringLiteral("the goal board lost its stripes at column %1, row %2").arg(i).arg(j);
-            ++playCount[static_cast<std::size_t>(play)];
-            ++goalCount[static_cast<std::size_t>(i)];
-        }
-    }
-    for (int v = 0; v <= n; ++v) {
-        if (playCount[static_cast<std::size_t>(v)] != n + 1)
-            return QStringLiteral("value %1 occupies %2 cells of your board, not %3")
-                .arg(v)
-                .arg(playCount[static_cast<std::size_t>(v)])
-                .arg(n + 1);
-    }
-    return std::nullopt;
-}
-
-std::optional<QString> Monkey::checkCells() const
-{
-    const Form1& form = windows_.mainWindow();
-    const BoardModel& board = form.game().board();
-    const BoardCells& cells = form.cells();
-    const int count = board.exists() ? board.cellCount() : 0;
-    if (cells.cellCount() != std::max(count, 1))
-        return QStringLiteral("%1 cells exist for a board of %2").arg(cells.cellCount()).arg(count);
-    int shown = 0;
-    for (const CellWidget* cell : form.scene().PicBack->findChildren<CellWidget*>(Qt::FindDirectChildrenOnly))
-        shown += cell->isVisibleTo(form.scene().PicBack) ? 1 : 0;
-    if (shown != 2 * count)
-        return QStringLiteral("%1 cells are shown for two boards of %2").arg(shown).arg(count);
-    if (form.scene().PicSeparator->isVisibleTo(form.scene().PicBack) != (count > 0))
-        return QStringLiteral("the separator is shown without a board, or hidden with one");
-    return std::nullopt;
-}
-
-std::optional<QString> Monkey::checkHighlights() const
-{
-    const Form1& form = windows_.mainWindow();
-    const auto highlighted = [&](const CellWidget* cell) {
-        return std::any_of(form.scene().picCaptured.begin(), form.scene().picCaptured.end(),
-                           [&](const PictureBox* store) { return cell->picture() == &store->picture(); });
-    };
-    int count = 0;
-    for (int c = 0; c < form.cells().cellCount(); ++c) {
-        count += highlighted(form.cells().playerCell(c)) ? 1 : 0;
-        if (highlighted(form.cells().goalCell(c)))
-            return QStringLiteral("cell %1 of the goal board is highlighted").arg(c);
-    }
-    if (count > 1)
-        return QStringLiteral("%1 cells of your board are highlighted").arg(count);
-    return std::nullopt;
 }
 
 } // namespace glintrow::monkey

@@ -1,14 +1,12 @@
 #pragma once
 
+#include "BoardStep.h"
+
+#include <cstddef>
 #include <optional>
 #include <vector>
 
 namespace glintrow::test {
-
-struct Step {
-    int from;
-    int to;
-};
 
 // The first step of a shortest way from `play` to `goal` when only pieces of `moving` may step, each
 // diagonally onto a cell holding another value; nothing when none is found within `maxStates`.
