@@ -105,18 +105,13 @@ void Form1::connectMenu()
 
 void Form1::connectCells()
 {
-    // A cell reports only while its board exists; the guard keeps a late event from a cell being
-    // taken down away from a game without a board.
+    // The game ignores a click or hover that finds no board, such as a late event from a cell being
+    // taken down, so the cells' signals go straight to it.
     connect(cells_, &BoardCells::playerCellClicked, this, [this](int c) {
-        if (game_->board().exists()) {
-            game_->playerCellClicked(c);
-            showSelection();
-        }
+        game_->playerCellClicked(c);
+        showSelection();
     });
-    connect(cells_, &BoardCells::playerBoardHovered, this, [this] {
-        if (game_->board().exists())
-            game_->playerBoardHovered();
-    });
+    connect(cells_, &BoardCells::playerBoardHovered, this, [this] { game_->playerBoardHovered(); });
 }
 
 // A step carries the selection with the piece without a new highlight: the cells learn where

@@ -113,9 +113,4 @@ void Form3::setUpText1()
     Text1->setFocus();
 }
 
-QString Form3::aboutText() const
-{
-    return Text1->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-}
-
 } // namespace glintrow

@@ -15,9 +15,6 @@ public:
 
     Form3();
 
-    // What `Text1` holds, each line ended by CR LF as the window keeps it.
-    QString aboutText() const;
-
 private:
     void setUpLabel1();
     void setUpText1();
