@@ -1,7 +1,6 @@
 #include "GameStart.h"
 
 #include "Form1.h"
-#include "GameScene.h"
 #include "GameWindows.h"
 
 #include <QApplication>
