@@ -17,6 +17,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <future>
+
 namespace glintrow {
 
 namespace {
@@ -42,8 +44,7 @@ Form1::Form1(RandomSource* random)
 {
     game_ = std::make_unique<Game>(*this, random != nullptr ? *random : *ownRandom_);
     setUpWindow();
-    cells_ = new BoardCells(scene_.PicBack, picturesOf(scene_.picBase), picturesOf(scene_.picCaptured),
-                            loadPicture(QStringLiteral("cell_empty")));
+    cells_ = new BoardCells(scene_.PicBack, picturesOf(scene_.picBase), picturesOf(scene_.picCaptured));
     setUpTimers();
     connectMenu();
     connectCells();
@@ -53,6 +54,9 @@ Form1::~Form1() = default;
 
 void Form1::setUpWindow()
 {
+    // The scene's pictures decode on a worker while the menu's measuring sets up the fonts, which
+    // takes about as long: the window's first frame waits for neither alone.
+    std::future<ShownPictures> shownPictures = std::async(std::launch::async, shownPicturesReader());
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(
         QStringLiteral("Glintrow - free puzzle game[%1]").arg(QLatin1String(publisher::kWebAddress)));
@@ -68,10 +72,9 @@ void Form1::setUpWindow()
     clientArea->setAutoFillBackground(true);
     setCentralWidget(clientArea);
 
-    // The menu first: measuring it sets up the fonts while the pictures may still be decoding.
     menu_ = buildMainMenu(menuBar());
     resize(kClientArea.width(), kClientArea.height() + menuBar()->heightForWidth(kClientArea.width()));
-    scene_ = buildGameScene(clientArea);
+    scene_ = buildGameScene(clientArea, shownPictures.get());
     clientArea->installEventFilter(this); // centres the scene on each resize of the client area
     nameCaptions();
 }
@@ -175,8 +178,10 @@ void Form1::runExitSequence()
     QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
+// Every board setup begins here, so the stored pictures are ready before any cell shows.
 void Form1::showSeparator(int cellsPerSide, int left, int top)
 {
+    loadStoredPictures(scene_);
     const PictureBox* rod = scene_.rodFor(cellsPerSide);
     scene_.PicSeparator->setPicture(rod->picture());
     scene_.PicSeparator->resize(rod->size());
@@ -233,6 +238,8 @@ void Form1::nameCaptions()
 
 void Form1::setCongratulationsVisible(bool visible)
 {
+    if (visible)
+        loadStoredPictures(scene_);
     scene_.lblCongratulations->setVisible(visible);
 }
 

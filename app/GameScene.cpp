@@ -16,16 +16,19 @@ const QColor kWhite{0xFF, 0xFF, 0xFF};
 const QColor kPanelEllipse{0xC0, 0xC0, 0xFF}; // the ellipse the step and level numbers sit on
 const QColor kBannerYellow{0xC0, 0xC0, 0x00};
 
-PictureBox* addPicture(QWidget* parent, const QString& objectName, const QString& picture, QRect place)
+PictureBox* addPicture(QWidget* parent, const QString& objectName, QImage&& picture, QRect place)
 {
-    auto* box = new PictureBox(parent, objectName, loadPicture(picture), place.size());
+    auto* box = new PictureBox(parent, objectName, QPixmap::fromImage(std::move(picture)), place.size());
     box->move(place.topLeft());
     return box;
 }
 
-PictureBox* addStore(QWidget* parent, const QString& objectName, const QString& picture, QRect place)
+// A hidden box that gets its picture only when a board or a message first needs it
+// (loadStoredPictures): the first frame does not wait for pictures it does not show.
+PictureBox* addStore(QWidget* parent, const QString& objectName, QRect place)
 {
-    PictureBox* store = addPicture(parent, objectName, picture, place);
+    auto* store = new PictureBox(parent, objectName, QPixmap(), place.size());
+    store->move(place.topLeft());
     store->hide();
     return store;
 }
@@ -58,23 +61,21 @@ QFont bannerFont()
     return QFont(QStringLiteral("Tahoma"), 24, QFont::Normal);
 }
 
-void addPanels(GameScene& scene)
+void addPanels(GameScene& scene, ShownPictures& pictures)
 {
-    scene.PicSteps = addPicture(scene.PicBack, "PicSteps", "panel_steps", {24, 24, 350, 93});
+    scene.PicSteps = addPicture(scene.PicBack, "PicSteps", std::move(pictures.steps), {24, 24, 350, 93});
     scene.Label1 = addLabel(scene.PicSteps, "Label1", {88, 48, 177, 25}, panelFont(), kPanelEllipse, "0");
-    scene.Picture2 = addPicture(scene.PicBack, "Picture2", "panel_level", {408, 24, 350, 93});
+    scene.Picture2 = addPicture(scene.PicBack, "Picture2", std::move(pictures.level), {408, 24, 350, 93});
     scene.Label2 = addLabel(scene.Picture2, "Label2", {96, 48, 153, 25}, panelFont(), kPanelEllipse, "1");
-    scene.Picture1 = addPicture(scene.PicBack, "Picture1", "name_strip", {600, 8, 175, 17});
+    scene.Picture1 = addPicture(scene.PicBack, "Picture1", std::move(pictures.nameStrip), {600, 8, 175, 17});
 }
 
 // Both messages are notifications to assistive tools, which speak them as they come into sight.
 void addLevelMessages(GameScene& scene)
 {
-    scene.lblCongratulations =
-        addPicture(scene.PicBack, "lblCongratulations", "congratulations", {160, 272, 450, 80});
+    scene.lblCongratulations = addStore(scene.PicBack, "lblCongratulations", {160, 272, 450, 80});
     setAccessibleRole(scene.lblCongratulations, QAccessible::Notification);
     scene.lblCongratulations->setAccessibleName(QStringLiteral("Level complete"));
-    scene.lblCongratulations->hide();
     scene.Label3 =
         addLabel(scene.PicBack, "Label3", {272, 288, 233, 45}, bannerFont(), kBannerYellow, "Label3");
     scene.Label3->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -83,7 +84,8 @@ void addLevelMessages(GameScene& scene)
     scene.Label3->hide();
 }
 
-// Parked far outside the scene: the rods are picture stores, PicSeparator waits there too.
+// Parked far outside the scene: the rods are picture stores, PicSeparator waits there too until a
+// board gives it the rod of its size.
 void addRods(GameScene& scene)
 {
     const std::array<QRect, 4> rodPlaces{{
@@ -92,46 +94,51 @@ void addRods(GameScene& scene)
         {-16384, 104, 10, 321},
         {-16384, 104, 10, 385},
     }};
-    for (int k = 0; k < 4; ++k) {
-        const int cells = k + 3;
-        scene.rods[k] = addStore(scene.PicBack, QStringLiteral("PicSeparator%1").arg(cells),
-                                 QStringLiteral("rod_%1").arg(cells), rodPlaces[k]);
-    }
-    // It holds a copy of the 6 x 6 rod until a board gives it the rod of its size.
-    scene.PicSeparator = new PictureBox(scene.PicBack, QStringLiteral("PicSeparator"),
-                                        scene.rodFor(6)->picture(), scene.rodFor(6)->size());
-    scene.PicSeparator->move(-16384, 104);
-    scene.PicSeparator->hide();
+    for (int k = 0; k < 4; ++k)
+        scene.rods[k] = addStore(scene.PicBack, QStringLiteral("PicSeparator%1").arg(k + 3), rodPlaces[k]);
+    scene.PicSeparator = addStore(scene.PicBack, QStringLiteral("PicSeparator"), rodPlaces[3]);
 }
 
 void addPieceStores(GameScene& scene)
 {
     for (int v = 0; v < 6; ++v) {
         const QRect place({0, 0}, kPieceSize);
-        scene.picBase[v] = addStore(scene.PicBack, QStringLiteral("picBase(%1)").arg(v),
-                                    QStringLiteral("piece_base_%1").arg(v), place);
-        scene.picCaptured[v] = addStore(scene.PicBack, QStringLiteral("picCaptured(%1)").arg(v),
-                                        QStringLiteral("piece_captured_%1").arg(v), place);
+        scene.picBase[v] = addStore(scene.PicBack, QStringLiteral("picBase(%1)").arg(v), place);
+        scene.picCaptured[v] = addStore(scene.PicBack, QStringLiteral("picCaptured(%1)").arg(v), place);
     }
 }
 
 } // namespace
 
-QStringList gameScenePictures()
+void loadStoredPictures(const GameScene& scene)
 {
-    QStringList names{"scene_background", "panel_steps", "panel_level", "name_strip", "congratulations"};
+    if (!scene.lblCongratulations->picture().isNull())
+        return;
+    scene.lblCongratulations->setPicture(loadPicture(QStringLiteral("congratulations")));
     for (int cells = 3; cells <= 6; ++cells)
-        names << QStringLiteral("rod_%1").arg(cells);
-    for (int v = 0; v < 6; ++v)
-        names << QStringLiteral("piece_base_%1").arg(v) << QStringLiteral("piece_captured_%1").arg(v);
-    return names;
+        scene.rodFor(cells)->setPicture(loadPicture(QStringLiteral("rod_%1").arg(cells)));
+    for (int v = 0; v < 6; ++v) {
+        scene.picBase[v]->setPicture(loadPicture(QStringLiteral("piece_base_%1").arg(v)));
+        scene.picCaptured[v]->setPicture(loadPicture(QStringLiteral("piece_captured_%1").arg(v)));
+    }
 }
 
-GameScene buildGameScene(QWidget* clientArea)
+std::function<ShownPictures()> shownPicturesReader()
+{
+    const std::array<PictureFile, 4> files{
+        pictureFile(QStringLiteral("scene_background")), pictureFile(QStringLiteral("panel_steps")),
+        pictureFile(QStringLiteral("panel_level")), pictureFile(QStringLiteral("name_strip"))};
+    return [files] {
+        return ShownPictures{readPicture(files[0]), readPicture(files[1]), readPicture(files[2]),
+                             readPicture(files[3])};
+    };
+}
+
+GameScene buildGameScene(QWidget* clientArea, ShownPictures pictures)
 {
     GameScene scene;
-    scene.PicBack = addPicture(clientArea, "PicBack", "scene_background", {0, 0, 784, 510});
-    addPanels(scene);
+    scene.PicBack = addPicture(clientArea, "PicBack", std::move(pictures.back), {0, 0, 784, 510});
+    addPanels(scene, pictures);
     addLevelMessages(scene);
     addRods(scene);
     addPieceStores(scene);

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <QImage>
+
 #include <array>
+#include <functional>
 
 class QLabel;
-class QString;
 class QWidget;
-template <typename T> class QList;
-using QStringList = QList<QString>;
 
 namespace glintrow {
 
@@ -31,11 +31,24 @@ struct GameScene {
     PictureBox* rodFor(int cellsPerSide) const { return rods.at(cellsPerSide - 3); }
 };
 
-// Builds the scene at the top left corner of `clientArea`, every control at its place and with its
-// picture, shown or hidden as at the start of the program.
-GameScene buildGameScene(QWidget* clientArea);
+// The pictures the scene shows from the start. Decoding them is most of what the scene adds to the
+// program's start, so the window has a worker thread decode them while it sets up its menu.
+struct ShownPictures {
+    QImage back;
+    QImage steps;
+    QImage level;
+    QImage nameStrip;
+};
+// The decoding, to run on any thread; which files it reads is settled here, on the GUI thread.
+std::function<ShownPictures()> shownPicturesReader();
 
-// The names of the pictures the scene shows or stores, in the order it loads them.
-QStringList gameScenePictures();
+// Builds the scene at the top left corner of `clientArea`, every control at its place, shown or
+// hidden as at the start of the program. The shown controls have their pictures; the hidden picture
+// stores and the congratulation picture wait for loadStoredPictures.
+GameScene buildGameScene(QWidget* clientArea, ShownPictures pictures);
+
+// Gives the stores and the congratulation picture their pictures, once: before a board or the
+// congratulation first shows. Decoding them costs about 2 ms, which the start does not pay.
+void loadStoredPictures(const GameScene& scene);
 
 } // namespace glintrow

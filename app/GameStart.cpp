@@ -1,9 +1,7 @@
 #include "GameStart.h"
 
 #include "Form1.h"
-#include "GameScene.h"
 #include "GameWindows.h"
-#include "Pictures.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -15,9 +13,6 @@ void prepareApplication(QApplication& application)
 {
     application.setApplicationName(QStringLiteral("Glintrow"));
     QGuiApplication::setDesktopFileName(QStringLiteral("example.glintrow.Glintrow"));
-    // Decoding the pictures takes about as long as setting up the fonts, which the window's
-    // construction begins with: the two run side by side.
-    decodePicturesAhead(QStringList{"icon_window"} + gameScenePictures() + QStringList{"cell_empty"});
 }
 
 std::unique_ptr<GameWindows> showMainWindow()

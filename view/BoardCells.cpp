@@ -3,6 +3,7 @@
 #include "BoardGeometry.h"
 #include "BoardModel.h"
 #include "CellWidget.h"
+#include "Pictures.h"
 
 #include <QWidget>
 
@@ -27,9 +28,8 @@ QRect boardRect(int left, const BoardGeometry& board)
 }
 } // namespace
 
-BoardCells::BoardCells(QWidget* scene, PieceSet plain, PieceSet highlighted, QPixmap emptyCell)
-    : QObject(scene), scene_(scene), plain_(plain), highlighted_(highlighted),
-      emptyCell_(std::move(emptyCell))
+BoardCells::BoardCells(QWidget* scene, PieceSet plain, PieceSet highlighted)
+    : QObject(scene), scene_(scene), plain_(plain), highlighted_(highlighted)
 {
     installCellAccessibility();
     playerBackdrop_ = createBackdrop();
@@ -62,6 +62,8 @@ CellWidget* BoardCells::goalCell(int c) const
 void BoardCells::place(int c, int column, int row, const BoardGeometry& board)
 {
     removed_.clear();
+    if (emptyCell_.isNull())
+        emptyCell_ = loadPicture(QStringLiteral("cell_empty"));
     while (cellCount() <= c) {
         const int next = cellCount();
         player_.push_back(createCell(*player_[0], next));

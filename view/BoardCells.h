@@ -28,7 +28,8 @@ public:
     // One picture per piece value.
     using PieceSet = std::array<const QPixmap*, 6>;
 
-    BoardCells(QWidget* scene, PieceSet plain, PieceSet highlighted, QPixmap emptyCell);
+    // The pictures are the stores': they may get their pixels only before the first board.
+    BoardCells(QWidget* scene, PieceSet plain, PieceSet highlighted);
     ~BoardCells() override;
 
     // nullptr for a cell that does not exist.
@@ -70,7 +71,7 @@ private:
     QWidget* scene_;
     PieceSet plain_;
     PieceSet highlighted_;
-    QPixmap emptyCell_;
+    QPixmap emptyCell_;               // decoded when the first cell is placed, not at the program's start
     std::vector<CellWidget*> player_; // index: cell number
     std::vector<CellWidget*> goal_;
     // Cells taken off the scene whose own click may still be running (a solving click removes the

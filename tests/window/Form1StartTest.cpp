@@ -1,6 +1,7 @@
 // The main window as the program shows it at start, its menu, timers, centring and exit.
 #include "WindowTestSupport.h"
 
+#include "BoardGeometry.h"
 #include "Pictures.h"
 #include "Publisher.h"
 #include "SceneLayout.h"
@@ -54,6 +55,7 @@ private slots:
     void windowFrameAndCaption();
     void controlsStandAtTheirPlacesWithTheirPictures_data();
     void controlsStandAtTheirPlacesWithTheirPictures();
+    void aPlacedCellShowsTheEmptyCellUntilPainted();
     void labelsShowTheirStartTextsInTheirStyle_data();
     void labelsShowTheirStartTextsInTheirStyle();
     void bannerLiesBeneathTheCongratulationPicture();
@@ -111,8 +113,9 @@ void Form1StartTest::controlsStandAtTheirPlacesWithTheirPictures_data()
     QTest::newRow("lblCongratulations")
         << "lblCongratulations"
         << "PicBack" << QRect(160, 272, 450, 80) << "congratulations" << false;
+    // The separator waits out of sight until the first board, level 1's of 3 x 3 cells, gives it its rod.
     QTest::newRow("PicSeparator") << "PicSeparator"
-                                  << "PicBack" << QRect(-16384, 104, 10, 385) << "rod_6" << false;
+                                  << "PicBack" << QRect(-16384, 104, 10, 385) << "rod_3" << false;
     QTest::newRow("PicSeparator3") << "PicSeparator3"
                                    << "PicBack" << QRect(-9999, 104, 10, 193) << "rod_3" << false;
     QTest::newRow("PicSeparator4") << "PicSeparator4"
@@ -146,9 +149,25 @@ void Form1StartTest::controlsStandAtTheirPlacesWithTheirPictures()
     QCOMPARE(box->parentWidget()->objectName(), parentName);
     if (geometry.isValid())
         QCOMPARE(box->geometry(), geometry);
+    QCOMPARE(!box->isHidden(), shown);
+    // The hidden pictures are decoded only when the first board needs them.
+    if (!shown) {
+        shown_.form.game().newGameCommand();
+        shown_.form.game().Timer4Tick();
+    }
     QVERIFY(!box->picture().isNull());
     QCOMPARE(box->picture().toImage(), loadPicture(picture).toImage());
-    QCOMPARE(!box->isHidden(), shown);
+}
+
+// A board's cells are placed, and the scene repainted, before their pieces are painted on them.
+void Form1StartTest::aPlacedCellShowsTheEmptyCellUntilPainted()
+{
+    ShownForm shown;
+    shown.form.placeCell(1, 1, 0, boardGeometry(1));
+    for (const CellWidget* cell : {shown.form.cells().playerCell(1), shown.form.cells().goalCell(1)}) {
+        QVERIFY(cell != nullptr && cell->picture() != nullptr && !cell->picture()->isNull());
+        QCOMPARE(cell->picture()->toImage(), loadPicture(QStringLiteral("cell_empty")).toImage());
+    }
 }
 
 void Form1StartTest::labelsShowTheirStartTextsInTheirStyle_data()

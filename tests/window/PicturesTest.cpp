@@ -1,7 +1,8 @@
-// Loading the compiled-in pictures, ahead on a worker thread or not, on a plain screen and on a
-// screen with two device pixels per logical pixel (GLINTROW_TEST_SCALE).
+// Loading the compiled-in pictures, at start on a worker thread or not, on a plain screen and on a
+// screen with two device pixels per logical pixel (GLINTROW_TEST_DENSE_SCREEN).
 #include "Pictures.h"
 #include "Form1.h"
+#include "Game.h"
 #include "GameScene.h"
 #include "PictureBox.h"
 
@@ -49,7 +50,6 @@ class PicturesTest : public QObject {
 private slots:
     void picturesKeepTheirLogicalSizeAtTheScreensRatio();
     void aMissingPictureIsNull();
-    void picturesDecodedAheadEqualThoseLoadedAtOnce();
     void theSceneKeepsItsLayoutSizes();
 };
 
@@ -70,31 +70,21 @@ void PicturesTest::aMissingPictureIsNull()
     QVERIFY(loadPicture(QStringLiteral("no_such_picture")).isNull());
 }
 
-void PicturesTest::picturesDecodedAheadEqualThoseLoadedAtOnce()
-{
-    QStringList names;
-    for (const NamedSize& picture : kPictures)
-        names << QString::fromLatin1(picture.name);
-    QList<QImage> atOnce;
-    for (const QString& name : names)
-        atOnce << loadPicture(name).toImage();
-
-    decodePicturesAhead(names);
-    for (qsizetype k = 0; k < names.size(); ++k) {
-        const QPixmap ahead = loadPicture(names[k]);
-        QCOMPARE(ahead.devicePixelRatio(), kScreenRatio);
-        QCOMPARE(ahead.toImage(), atOnce[k]);
-    }
-    // Each decoded picture is handed out once; asking again loads it anew.
-    QCOMPARE(loadPicture(names[0]).toImage(), atOnce[0]);
-}
-
 void PicturesTest::theSceneKeepsItsLayoutSizes()
 {
     Form1 form;
     QCOMPARE(form.scene().PicBack->size(), QSize(784, 510));
-    QCOMPARE(form.scene().PicBack->picture().devicePixelRatio(), kScreenRatio);
-    // A picture store is never shown: only the size of the picture it holds matters.
+    // Decoded on a worker thread while the window was built, at the ratio chosen on the GUI thread.
+    for (const PictureBox* shown :
+         {form.scene().PicBack, form.scene().PicSteps, form.scene().Picture2, form.scene().Picture1}) {
+        QCOMPARE(shown->picture().devicePixelRatio(), kScreenRatio);
+        QCOMPARE(shown->picture().deviceIndependentSize().toSize(), shown->size());
+    }
+    // A picture store is never shown: only the size of the picture it holds matters. It gets its
+    // picture with the first board.
+    form.game().newGameCommand();
+    form.game().Timer4Tick();
+    QCOMPARE(form.scene().picBase[3]->picture().devicePixelRatio(), kScreenRatio);
     QCOMPARE(form.scene().picBase[3]->picture().deviceIndependentSize().toSize(), QSize(64, 64));
 }
 
