@@ -214,6 +214,15 @@ void CellWidget::mouseReleaseEvent(QMouseEvent* event)
         click();
 }
 
+// Cell 0 is hidden with its board and shown again with the next: a press from before must not
+// pair with a release over the new board. Minimising the window hides it too, but the board stays.
+void CellWidget::hideEvent(QHideEvent* event)
+{
+    if (!event->spontaneous())
+        pressed_ = false;
+    QWidget::hideEvent(event);
+}
+
 void CellWidget::mouseMoveEvent(QMouseEvent*)
 {
     emit moved(element_);

@@ -382,9 +382,9 @@ void Monkey::press(QPoint inScene)
 
 // Mostly where it went down; sometimes the pointer has moved away. A click is a press and a release
 // on the same cell of the same board: the cell that took the press gets the release. If its board
-// was taken away meanwhile, the window system hands the release to the widget under the pointer,
-// and no click comes of it. Such a release is made off your board: a cell that saw a press before
-// its board went keeps it, and a release on it, after a press elsewhere, would count as a click.
+// was taken away meanwhile, Qt would drop the release; the monkey hands it to the widget under the
+// pointer instead, the harder case, and no click may come of it there either, even on cell 0,
+// which outlives its boards.
 void Monkey::release()
 {
     const Held held = held_;
@@ -397,8 +397,6 @@ void Monkey::release()
     if (moved && model_.boardExists() && rng_() % 2 == 0)
         at = randomPointIn(form().cells().playerCell(playerCellToClick()));
     else if (moved)
-        at = randomPointIn(form().scene().PicBack);
-    while (!sameBoard && playerCellAt(at) >= 0)
         at = randomPointIn(form().scene().PicBack);
     sendMouse(sameBoard ? held.target.data() : widgetAt(at), QEvent::MouseButtonRelease, at, Qt::NoButton);
     const int c = playerCellAt(at);

@@ -20,7 +20,6 @@ namespace glintrow::monkey {
 
 namespace {
 constexpr QSize kSceneSize{784, 510};
-constexpr float kTwipsPerPixel = 15.0f;
 
 QString yesNo(bool shown)
 {
@@ -197,24 +196,24 @@ std::optional<QString> Monkey::checkCells() const
     return std::nullopt;
 }
 
-// The scene stays centred in the window, as far as a whole pixel can be.
+// The scene stays centred in the client area below the menu bar, as far as a whole pixel can be.
 std::optional<QString> Monkey::checkScene() const
 {
     const QWidget* scene = form().scene().PicBack;
     if (scene->size() != kSceneSize)
         return QStringLiteral("the scene is %1 x %2").arg(scene->width()).arg(scene->height());
-    const QWindow* window = form().windowHandle();
-    if (minimised_ || window == nullptr)
+    if (minimised_)
         return std::nullopt;
-    const QSize outer = window->frameGeometry().size();
-    const double left = (outer.width() - kSceneSize.width()) / 2.0 - 65.0 / kTwipsPerPixel;
-    const double top = (outer.height() - kSceneSize.height()) / 2.0 - 370.0 / kTwipsPerPixel;
-    if (std::abs(scene->x() - left) > 0.5 || std::abs(scene->y() - top) > 0.5)
-        return QStringLiteral("the scene stands at (%1, %2) in a window of %3 x %4")
+    const QSize client = form().centralWidget()->size();
+    const double left = (client.width() - kSceneSize.width()) / 2.0;
+    const double top = (client.height() - kSceneSize.height()) / 2.0;
+    if (scene->parentWidget() != form().centralWidget() || std::abs(scene->x() - left) > 0.5 ||
+        std::abs(scene->y() - top) > 0.5)
+        return QStringLiteral("the scene stands at (%1, %2) in a client area of %3 x %4")
             .arg(scene->x())
             .arg(scene->y())
-            .arg(outer.width())
-            .arg(outer.height());
+            .arg(client.width())
+            .arg(client.height());
     return std::nullopt;
 }
 
