@@ -12,7 +12,7 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QWindow>
+#include <QMenu>
 
 #include <cmath>
 
@@ -32,7 +32,7 @@ std::optional<QString> Monkey::check() const
     if (scrambleComplaint_)
         return QString::fromLatin1(*scrambleComplaint_);
     for (auto part : {&Monkey::checkStep, &Monkey::checkFlow, &Monkey::checkBoard, &Monkey::checkCells,
-                      &Monkey::checkScene}) {
+                      &Monkey::checkCursor, &Monkey::checkScene}) {
         if (auto broken = (this->*part)())
             return broken;
     }
@@ -193,6 +193,30 @@ std::optional<QString> Monkey::checkCells() const
                 .arg(c)
                 .arg(c / side);
     }
+    return std::nullopt;
+}
+
+// The keyboard cursor stands where the model put it, framed once a key was pressed on a board, and
+// while the main window has the keyboard its cell has the focus, for the next key to reach it.
+std::optional<QString> Monkey::checkCursor() const
+{
+    const BoardCells& cells = form().cells();
+    const int cursor = model_.cursor();
+    if (cells.cursorCell() != cursor)
+        return QStringLiteral("the cursor is on cell %1, not %2").arg(cells.cursorCell()).arg(cursor);
+    for (int c = 0; c < cells.cellCount() && model_.boardExists(); ++c) {
+        const bool framed = c == cursor && model_.cursorFrameShown();
+        if (cells.playerCell(c)->showsCursor() != framed)
+            return QStringLiteral("cell %1 %2 the cursor's frame").arg(c).arg(framed ? "lacks" : "shows");
+    }
+    const bool menuOpen = !openMenu_.isNull() && openMenu_->isVisible();
+    if (cursor < 0 || !form().isActiveWindow() || menuOpen)
+        return std::nullopt;
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus != cells.playerCell(cursor))
+        return QStringLiteral("the focus is on %1, not on the cursor's cell %2")
+            .arg(focus != nullptr ? focus->objectName() : QStringLiteral("nothing"))
+            .arg(cursor);
     return std::nullopt;
 }
 
