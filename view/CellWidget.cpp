@@ -232,10 +232,12 @@ void CellWidget::keyPressEvent(QKeyEvent* event)
 {
     int columns = 0;
     int rows = 0;
-    if (board_ == Board::Player && arrowStep(*event, columns, rows)) {
+    // Cell 0 waits hidden between boards and may keep the focus there: no board, no keyboard play.
+    const bool playable = board_ == Board::Player && isVisible();
+    if (playable && arrowStep(*event, columns, rows)) {
         emit keyUsed();
         emit stepRequested(element_, columns, rows);
-    } else if (board_ == Board::Player && isActivation(*event)) {
+    } else if (playable && isActivation(*event)) {
         // Held down, the key repeats; a held mouse button clicks once, and so does the key.
         if (!event->isAutoRepeat()) {
             emit keyUsed();
