@@ -214,6 +214,15 @@ void CellWidget::mouseReleaseEvent(QMouseEvent* event)
         click();
 }
 
+// Cell 0 is hidden with its board and shown again with the next: a press from before must not
+// pair with a release over the new board. Minimising the window hides it too, but the board stays.
+void CellWidget::hideEvent(QHideEvent* event)
+{
+    if (!event->spontaneous())
+        pressed_ = false;
+    QWidget::hideEvent(event);
+}
+
 void CellWidget::mouseMoveEvent(QMouseEvent*)
 {
     emit moved(element_);
@@ -223,10 +232,12 @@ void CellWidget::keyPressEvent(QKeyEvent* event)
 {
     int columns = 0;
     int rows = 0;
-    if (board_ == Board::Player && arrowStep(*event, columns, rows)) {
+    // Cell 0 waits hidden between boards and may keep the focus there: no board, no keyboard play.
+    const bool playable = board_ == Board::Player && isVisible();
+    if (playable && arrowStep(*event, columns, rows)) {
         emit keyUsed();
         emit stepRequested(element_, columns, rows);
-    } else if (board_ == Board::Player && isActivation(*event)) {
+    } else if (playable && isActivation(*event)) {
         // Held down, the key repeats; a held mouse button clicks once, and so does the key.
         if (!event->isAutoRepeat()) {
             emit keyUsed();

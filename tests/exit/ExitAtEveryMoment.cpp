@@ -5,7 +5,7 @@
 #include "ClockMixedRandom.h"
 #include "Game.h"
 #include "GameWindows.h"
-#include "ShortestWayBack.h"
+#include "WayBack.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,20 +33,21 @@ void tick(Form1& form, GameTimer which)
     QMetaObject::invokeMethod(&form.timer(which), "timeout");
 }
 
-// Plays the steps of a shortest way back until the board matches the goal.
-void solve(Form1& form)
+// Plays a way back to the goal, click by click as a player would. False if none was found, so the
+// moment is not reached and the run says so rather than exiting from the wrong moment.
+bool solve(Form1& form)
 {
     glintrow::Game& game = form.game();
-    for (;;) {
-        const glintrow::BoardModel& board = game.board();
-        const auto step = glintrow::test::firstStepBack(
-            mapValues(board, Map::Play), mapValues(board, Map::Goal), board.side(), game.iSteper(), 100000);
-        if (!step)
-            return;
-        if (!game.bObjSelected() || game.iSelect1() != step->from)
-            game.playerCellClicked(step->from);
-        game.playerCellClicked(step->to);
+    const glintrow::BoardModel& board = game.board();
+    const auto way = glintrow::test::wayBack(mapValues(board, Map::Play), board.side(), game.iSteper());
+    if (!way)
+        return false;
+    for (const glintrow::test::Step& step : *way) {
+        if (!game.bObjSelected() || game.iSelect1() != step.from)
+            game.playerCellClicked(step.from);
+        game.playerCellClicked(step.to);
     }
+    return mapValues(board, Map::Play) == mapValues(board, Map::Goal);
 }
 
 // Each moment builds on the one before it: level 1 is a 3 x 3 board.
@@ -58,8 +59,8 @@ bool reach(Form1& form, const char* moment)
             form.menu().mnuGamePlayGame->trigger();
         else if (std::strcmp(step, "playing") == 0)
             tick(form, GameTimer::Timer4);
-        else if (std::strcmp(step, "solved") == 0)
-            solve(form);
+        else if (std::strcmp(step, "solved") == 0 && !solve(form))
+            return false;
         else if (std::strcmp(step, "congratulation") == 0)
             tick(form, GameTimer::Timer3);
         if (std::strcmp(step, moment) == 0)
@@ -86,7 +87,7 @@ int main(int argc, char* argv[])
     windows.secondaryWindows().showHowToPlay();
     windows.secondaryWindows().showAbout();
     if (!reach(form, moment)) {
-        std::printf("unknown moment %s\n", moment);
+        std::printf("moment %s unknown or not reached\n", moment);
         return 2;
     }
 

@@ -114,6 +114,7 @@ std::optional<const char*> GameModel::timer4Tick(const std::vector<int>& scrambl
     selected_ = true;
     selection_ = static_cast<int>(first - play_.begin());
     highlighted_ = selection_;
+    cursor_ = selection_; // the cursor starts on the starting piece
     return std::nullopt;
 }
 
@@ -122,6 +123,7 @@ void GameModel::click(int c)
     lastStep_.reset();
     if (!board_)
         return;
+    cursor_ = c;
     if (value(c) == moving_) {
         selected_ = true;
         selection_ = c;
@@ -152,6 +154,29 @@ void GameModel::hover()
         highlighted_ = selection_;
 }
 
+void GameModel::pointerPressed(int c)
+{
+    if (board_)
+        cursor_ = c;
+}
+
+void GameModel::arrow(int columns, int rows)
+{
+    if (!board_)
+        return;
+    keyUsed_ = true;
+    const int column = cursor_ / side_ + columns;
+    const int row = cursor_ % side_ + rows;
+    if (column >= 0 && column < side_ && row >= 0 && row < side_)
+        cursor_ = column * side_ + row;
+    hover(); // an arrow brings the highlight back as the pointer's movement does
+}
+
+void GameModel::activationKey()
+{
+    keyUsed_ = keyUsed_ || board_;
+}
+
 void GameModel::setNextLevel()
 {
     level_ = level_ == kLastLevel ? 1 : level_ + 1;
@@ -167,6 +192,7 @@ void GameModel::teardown()
     board_ = false;
     started_ = false;
     highlighted_ = -1;
+    cursor_ = -1;
     play_.clear();
 }
 

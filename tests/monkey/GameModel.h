@@ -43,6 +43,13 @@ public:
     std::optional<const char*> timer4Tick(const std::vector<int>& scrambled);
     void click(int c);
     void hover();
+    // The keyboard cursor: a press of the button on a cell of your board takes it there (the cell
+    // takes the focus), an arrow moves it one cell and stops at the edges, and Space or Return
+    // clicks the cell under it.
+    void pointerPressed(int c);
+    void arrow(int columns, int rows);
+    // Space or Return reached the board; the click it makes comes through click().
+    void activationKey();
 
     // Expected state.
     bool boardExists() const { return board_; }
@@ -53,6 +60,9 @@ public:
     bool selected() const { return selected_; }
     int selection() const { return selection_; }
     int highlighted() const { return highlighted_; } // -1: every cell plain
+    int cursor() const { return cursor_; }           // -1 while no board exists
+    // The cursor's frame shows once a key was pressed on a board of this window.
+    bool cursorFrameShown() const { return keyUsed_; }
     int steps() const { return steps_; }
     int levelShown() const { return level_ == 0 ? 1 : level_; }
     int level() const { return level_; }
@@ -91,6 +101,8 @@ private:
     bool selected_ = false;
     int selection_ = 0;
     int highlighted_ = -1;
+    int cursor_ = -1;
+    bool keyUsed_ = false;
     int steps_ = 0;
     bool levelUp_ = false;
     std::optional<test::Step> lastStep_;

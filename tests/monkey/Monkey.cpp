@@ -45,6 +45,7 @@ constexpr std::array<KindInfo, static_cast<int>(EventKind::Count)> kKinds{{
     {"button pressed", 3},
     {"button released", 8},
     {"pointer movement", 12},
+    {"key press", 10},
     {"New Game", 0.03},
     {"start at a level", 3},
     {"menu opened", 1.5},
@@ -154,6 +155,9 @@ bool Monkey::applicable(EventKind kind) const
     case EventKind::StartAtLevel:
         // Between boards only: a jump in the middle of a level would leave the long ones unsolved.
         return !model_.boardExists();
+    case EventKind::Key:
+        // A minimised window has no keyboard, and an open pop-up takes the keys for itself.
+        return !minimised_ && !menuOpen;
     case EventKind::Minimise:
         return !minimised_;
     case EventKind::Restore:
@@ -212,6 +216,9 @@ std::optional<QString> Monkey::perform(EventKind kind)
         break;
     case EventKind::MovePointer:
         movePointer();
+        break;
+    case EventKind::Key:
+        pressKey();
         break;
     case EventKind::NewGame:
         menu.mnuGamePlayGame->trigger();
@@ -378,13 +385,15 @@ void Monkey::press(QPoint inScene)
     sendMouse(target, QEvent::MouseButtonPress, inScene, Qt::LeftButton);
     held_ = Held{target, inScene, playerCellAt(inScene), boardsBuilt_};
     holding_ = true;
+    if (held_.cell >= 0)
+        model_.pointerPressed(held_.cell);
 }
 
 // Mostly where it went down; sometimes the pointer has moved away. A click is a press and a release
 // on the same cell of the same board: the cell that took the press gets the release. If its board
-// was taken away meanwhile, the window system hands the release to the widget under the pointer,
-// and no click comes of it. Such a release is made off your board: a cell that saw a press before
-// its board went keeps it, and a release on it, after a press elsewhere, would count as a click.
+// was taken away meanwhile, Qt would drop the release; the monkey hands it to the widget under the
+// pointer instead, the harder case, and no click may come of it there either, even on cell 0,
+// which outlives its boards.
 void Monkey::release()
 {
     const Held held = held_;
@@ -397,8 +406,6 @@ void Monkey::release()
     if (moved && model_.boardExists() && rng_() % 2 == 0)
         at = randomPointIn(form().cells().playerCell(playerCellToClick()));
     else if (moved)
-        at = randomPointIn(form().scene().PicBack);
-    while (!sameBoard && playerCellAt(at) >= 0)
         at = randomPointIn(form().scene().PicBack);
     sendMouse(sameBoard ? held.target.data() : widgetAt(at), QEvent::MouseButtonRelease, at, Qt::NoButton);
     const int c = playerCellAt(at);
@@ -422,8 +429,62 @@ void Monkey::movePointer()
         model_.hover();
 }
 
+// Keys reach the widget with the focus, as the window system hands them on. The player first
+// brings the main window to the front, where another window may have taken the keyboard.
+void Monkey::pressKey()
+{
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int columns;
+        int rows;
+    };
+    constexpr std::array<Key, 8> kKeys{{{Qt::Key_Left, Qt::NoModifier, -1, 0},
+                                        {Qt::Key_Right, Qt::NoModifier, 1, 0},
+                                        {Qt::Key_Up, Qt::NoModifier, 0, -1},
+                                        {Qt::Key_Down, Qt::NoModifier, 0, 1},
+                                        {Qt::Key_Down, Qt::KeypadModifier, 0, 1},
+                                        {Qt::Key_Space, Qt::NoModifier, 0, 0},
+                                        {Qt::Key_Return, Qt::NoModifier, 0, 0},
+                                        {Qt::Key_Enter, Qt::KeypadModifier, 0, 0}}};
+    const Key key = kKeys.at(rng_() % kKeys.size());
+    // A held key repeats; the repeats click nothing more.
+    const bool repeat = key.columns == 0 && key.rows == 0 && rng_() % 8 == 0;
+    activateMainWindow();
+    QWidget* target = QApplication::focusWidget();
+    QKeyEvent press(QEvent::KeyPress, key.key, key.modifiers, QString(), repeat);
+    QApplication::sendEvent(target != nullptr ? target : &form(), &press);
+    if (key.columns != 0 || key.rows != 0)
+        model_.arrow(key.columns, key.rows);
+    else if (!repeat && model_.boardExists()) {
+        model_.activationKey();
+        clickedCell(model_.cursor());
+    }
+}
+
+// As a click on it would, or the player's choosing it in the task bar.
+void Monkey::activateMainWindow()
+{
+    if (form().isActiveWindow())
+        return;
+    form().activateWindow();
+    settle();
+}
+
 void Monkey::sendMouse(QWidget* target, QEvent::Type type, QPoint inScene, Qt::MouseButtons buttons)
 {
+    // A press from the window system brings the main window to the front, and the toolkit gives
+    // the focus to the first widget from the pressed one up that takes it by a click. An event sent
+    // as here does neither by itself.
+    if (type == QEvent::MouseButtonPress && target->window() == &form()) {
+        activateMainWindow();
+        for (QWidget* taker = target; taker != nullptr && !taker->isWindow(); taker = taker->parentWidget()) {
+            if ((taker->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus) {
+                taker->setFocus(Qt::MouseFocusReason);
+                break;
+            }
+        }
+    }
     const QWidget* scene = form().scene().PicBack;
     const QPointF global = QPointF(scene->mapToGlobal(inScene));
     const QPointF local = QPointF(target->mapFromGlobal(global.toPoint()));

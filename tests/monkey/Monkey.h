@@ -24,7 +24,7 @@ class QWidget;
 namespace glintrow::monkey {
 
 // A new way in is a kind here, a weight and a name in Monkey.cpp, a case in perform() and what it
-// does in GameModel. Keyboard play would be one more: a key sent to the focused widget.
+// does in GameModel.
 enum class EventKind {
     ClickPlayerCell,
     ClickGoalCell,
@@ -33,6 +33,7 @@ enum class EventKind {
     Press,   // the button goes down; other events may come before it goes up
     Release, // the button goes up again
     MovePointer,
+    Key, // an arrow, Space, Return or the keypad's Enter, to the widget with the focus
     NewGame,
     StartAtLevel,
     OpenMenu, // a menu's pop-up opens and stays open
@@ -97,6 +98,8 @@ private:
     void press(QPoint inScene);
     void release();
     void movePointer();
+    void pressKey();
+    void activateMainWindow();
     void sendMouse(QWidget* target, QEvent::Type type, QPoint inScene, Qt::MouseButtons buttons);
     QWidget* widgetAt(QPoint inScene) const;
     int playerCellAt(QPoint inScene) const;
@@ -119,6 +122,7 @@ private:
     std::optional<QString> checkBoard() const;
     std::optional<QString> checkCells() const;
     std::optional<QString> checkScene() const;
+    std::optional<QString> checkCursor() const;
     std::optional<QString> checkClosed() const;
 
     Form1& form() { return windows_->mainWindow(); }

@@ -12,7 +12,7 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QWindow>
+#include <QMenu>
 
 #include <cmath>
 
@@ -20,7 +20,6 @@ namespace glintrow::monkey {
 
 namespace {
 constexpr QSize kSceneSize{784, 510};
-constexpr float kTwipsPerPixel = 15.0f;
 
 QString yesNo(bool shown)
 {
@@ -33,7 +32,7 @@ std::optional<QString> Monkey::check() const
     if (scrambleComplaint_)
         return QString::fromLatin1(*scrambleComplaint_);
     for (auto part : {&Monkey::checkStep, &Monkey::checkFlow, &Monkey::checkBoard, &Monkey::checkCells,
-                      &Monkey::checkScene}) {
+                      &Monkey::checkCursor, &Monkey::checkScene}) {
         if (auto broken = (this->*part)())
             return broken;
     }
@@ -197,24 +196,48 @@ std::optional<QString> Monkey::checkCells() const
     return std::nullopt;
 }
 
-// The scene stays centred in the window, as far as a whole pixel can be.
+// The keyboard cursor stands where the model put it, framed once a key was pressed on a board, and
+// while the main window has the keyboard its cell has the focus, for the next key to reach it.
+std::optional<QString> Monkey::checkCursor() const
+{
+    const BoardCells& cells = form().cells();
+    const int cursor = model_.cursor();
+    if (cells.cursorCell() != cursor)
+        return QStringLiteral("the cursor is on cell %1, not %2").arg(cells.cursorCell()).arg(cursor);
+    for (int c = 0; c < cells.cellCount() && model_.boardExists(); ++c) {
+        const bool framed = c == cursor && model_.cursorFrameShown();
+        if (cells.playerCell(c)->showsCursor() != framed)
+            return QStringLiteral("cell %1 %2 the cursor's frame").arg(c).arg(framed ? "lacks" : "shows");
+    }
+    const bool menuOpen = !openMenu_.isNull() && openMenu_->isVisible();
+    if (cursor < 0 || !form().isActiveWindow() || menuOpen)
+        return std::nullopt;
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus != cells.playerCell(cursor))
+        return QStringLiteral("the focus is on %1, not on the cursor's cell %2")
+            .arg(focus != nullptr ? focus->objectName() : QStringLiteral("nothing"))
+            .arg(cursor);
+    return std::nullopt;
+}
+
+// The scene stays centred in the client area below the menu bar, as far as a whole pixel can be.
 std::optional<QString> Monkey::checkScene() const
 {
     const QWidget* scene = form().scene().PicBack;
     if (scene->size() != kSceneSize)
         return QStringLiteral("the scene is %1 x %2").arg(scene->width()).arg(scene->height());
-    const QWindow* window = form().windowHandle();
-    if (minimised_ || window == nullptr)
+    if (minimised_)
         return std::nullopt;
-    const QSize outer = window->frameGeometry().size();
-    const double left = (outer.width() - kSceneSize.width()) / 2.0 - 65.0 / kTwipsPerPixel;
-    const double top = (outer.height() - kSceneSize.height()) / 2.0 - 370.0 / kTwipsPerPixel;
-    if (std::abs(scene->x() - left) > 0.5 || std::abs(scene->y() - top) > 0.5)
-        return QStringLiteral("the scene stands at (%1, %2) in a window of %3 x %4")
+    const QSize client = form().centralWidget()->size();
+    const double left = (client.width() - kSceneSize.width()) / 2.0;
+    const double top = (client.height() - kSceneSize.height()) / 2.0;
+    if (scene->parentWidget() != form().centralWidget() || std::abs(scene->x() - left) > 0.5 ||
+        std::abs(scene->y() - top) > 0.5)
+        return QStringLiteral("the scene stands at (%1, %2) in a client area of %3 x %4")
             .arg(scene->x())
             .arg(scene->y())
-            .arg(outer.width())
-            .arg(outer.height());
+            .arg(client.width())
+            .arg(client.height());
     return std::nullopt;
 }
 

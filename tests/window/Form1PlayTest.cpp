@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QElapsedTimer>
+#include <QSignalSpy>
 
 using namespace glintrow;
 using namespace glintrow::test;
@@ -118,6 +119,7 @@ private slots:
     void level100IsFollowedByLevel1();
     void newGameWhileTheCongratulationShowsStartsAtLevel1();
     void newGameRightAfterSolvingA3x3LevelStartsAtLevel1();
+    void aPressBeforeTheBoardsWereTakenAwayClicksNothingLater();
 };
 
 void Form1PlayTest::boardsOfEverySizeStandInPlace_data()
@@ -386,6 +388,24 @@ void Form1PlayTest::newGameRightAfterSolvingA3x3LevelStartsAtLevel1()
     form.menu().mnuGamePlayGame->trigger();
     QCOMPARE(visibleCellCount(form), 0);
     expectLevel1AfterThePendingTick(form);
+}
+
+// Cell 0 outlives its boards: a press on it must not wait there for a release over the next boards.
+// Qt drops a release whose pressed widget was hidden meanwhile; delivered to the cell all the same,
+// as an input tool may deliver it, it is still no click.
+void Form1PlayTest::aPressBeforeTheBoardsWereTakenAwayClicksNothingLater()
+{
+    ShownForm shown;
+    Form1& form = shown.form;
+    playLevel(form, 1);
+    CellWidget* cell0 = form.cells().playerCell(0);
+    QTest::mousePress(form.windowHandle(), Qt::LeftButton, Qt::NoModifier, centreInWindow(cell0));
+    form.menu().mnuGamePlayGame->trigger();
+    form.game().Timer4Tick();
+
+    QSignalSpy clicks(&form.cells(), &BoardCells::playerCellClicked);
+    QTest::mouseRelease(cell0, Qt::LeftButton, Qt::NoModifier, cell0->rect().center());
+    QCOMPARE(clicks.count(), 0);
 }
 
 QTEST_MAIN(Form1PlayTest)
