@@ -1,45 +1,58 @@
-# The two commands of the README. Each installs what is missing first, so both work on a fresh
-# Debian 12 machine, as root or through sudo.
-.PHONY: run test deps build bench art soak clean package lint
+# The two commands of the README, `make run` and `make test`, and the others. Each target first
+# installs what it needs and is missing (tools/install-deps, by purpose), so every one works on a
+# fresh Debian 12 machine, as root or through sudo; `make run` installs nothing beyond playing.
+.PHONY: run test lint package bench soak art clean
 
-deps:
-	tools/install-deps
-
-build: deps
+# Builds the game alone (no tests, benchmarks or art generator) and starts it.
+run:
+	tools/install-deps run
 	cmake --preset release
-	cmake --build --preset release
-
-run: build
+	cmake --build --preset game
 	./build/release/app/glintrow
 
-test: deps
+test:
+	tools/install-deps run test
 	cmake --preset test
 	cmake --build --preset test
 	ctest --preset test
 
-bench: build
-	bench/run-all
-
-# Redraws every picture under assets/ (the generator is deterministic: nothing changes unless it did).
-art: build
-	./build/release/tools/artgen/glintrow-artgen assets --desktop desktop --contact-sheet docs/contact-sheet.png
-
-clean:
-	rm -rf build
-
-# A .deb of the release build; its dependencies are derived from the binary.
-package: build
-	cd build/release && cpack
-
-# Formatting and static analysis on the project's own sources.
-lint: deps
+# Formatting and static analysis on every program's own sources. The test build supplies clang-tidy's
+# compile commands and the moc files that the window tests include (after `make test`, as in CI, it
+# is already built).
+lint:
+	tools/install-deps run lint
 	cmake --preset test
 	cmake --build --preset test
 	tools/lint build/test
 
+# A .deb of the release build, with dependencies derived from the binary, checked by lintian.
+package:
+	tools/install-deps run package
+	cmake --preset release
+	cmake --build --preset release
+	cd build/release && cpack
+	lintian --fail-on error build/release/glintrow_*_$$(dpkg --print-architecture).deb
+
+bench:
+	tools/install-deps run bench
+	cmake --preset bench
+	cmake --build --preset bench
+	bench/run-all build/release
+
 # A million random events over the real windows, under the sanitizers, with a fresh seed (printed;
 # `glintrow-monkey --seed S --events N` replays a failure).
-soak: deps
+soak:
+	tools/install-deps run test
 	cmake --preset test
 	cmake --build --preset test --target glintrow-monkey
 	QT_QPA_PLATFORM=offscreen build/test/tests/monkey/glintrow-monkey --events 1000000
+
+# Redraws every picture under assets/ (the generator is deterministic: nothing changes unless it did).
+art:
+	tools/install-deps run
+	cmake --preset release
+	cmake --build --preset release --target glintrow-artgen
+	./build/release/tools/artgen/glintrow-artgen assets --desktop desktop --contact-sheet docs/contact-sheet.png
+
+clean:
+	rm -rf build
