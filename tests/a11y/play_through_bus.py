@@ -123,8 +123,8 @@ def main():
     new_game = wait_for("New Game", lambda: find(frame, pyatspi.ROLE_MENU_ITEM, "New Game"))
     press(new_game, "Press")
     boards = wait_for("level 1's boards", lambda: read_boards(app))
-    if [name for name in spoken] [:1] != ["Level 1"]:
-        fail("the banner was not announced: %r" % spoken)
+    # Events come over the bus on their own way, and may trail the answers to our questions.
+    wait_for("the banner announced as 'Level 1'", lambda: spoken[:1] == ["Level 1"])
 
     # The banner is still up beneath the boards, but no longer showing.
     banner = find(frame, pyatspi.ROLE_NOTIFICATION, "Level 1")
@@ -155,8 +155,7 @@ def main():
     wait_for("the piece in its new cell", lambda: boards[displaced][2].name == place)
     if not boards[displaced][2].getState().contains(pyatspi.STATE_SELECTED):
         fail("the moved piece does not report the selected state")
-    if place not in focused:
-        fail("the focus did not follow the pressed cell: %r" % focused)
+    wait_for("the focus to follow the pressed cell", lambda: place in focused)
 
     wait_for("'Level complete' and 'Level 2' spoken",
              lambda: spoken[-2:] == ["Level complete", "Level 2"])
