@@ -97,12 +97,7 @@ private slots:
         shown.form.menu().mnuGamePlayGame->trigger();
         shown.form.game().Timer4Tick();
         const Game& game = shown.form.game();
-        int moved = -1;
-        int displaced = -1;
-        for (int c = 0; c < game.board().cellCount(); ++c) {
-            if (game.board().playValue(c) != game.board().goalValue(c))
-                (game.board().playValue(c) == game.iSteper() ? moved : displaced) = c;
-        }
+        const auto [moved, displaced] = test::stepThatSolves(game);
         QVERIFY(moved >= 0 && displaced >= 0);
         QAccessibleActionInterface* goal = accessible(shown.form.cells().goalCell(moved))->actionInterface();
         QVERIFY(goal == nullptr || !goal->actionNames().contains(QAccessibleActionInterface::pressAction()));

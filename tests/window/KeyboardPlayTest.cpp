@@ -1,9 +1,8 @@
 // The game played without a mouse, through key presses on the real main window: the cursor that
 // the arrows move, Space and Return clicking the cell under it, and a mouse player who never sees
 // any of it.
-#include "WindowTestSupport.h"
-
 #include "StepChoices.h"
+#include "WindowTestSupport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -164,12 +163,7 @@ private slots:
         KeyboardForm shown(1);
         Form1& form = shown.form;
         const Game& game = form.game();
-        int moved = -1;
-        int displaced = -1;
-        for (int c = 0; c < game.board().cellCount(); ++c) {
-            if (game.board().playValue(c) != game.board().goalValue(c))
-                (game.board().playValue(c) == game.iSteper() ? moved : displaced) = c;
-        }
+        const auto [moved, displaced] = test::stepThatSolves(game);
         QVERIFY(moved >= 0 && displaced >= 0);
 
         arrowTo(form, moved);
