@@ -13,6 +13,7 @@
 #include "PromoWindow.h"
 #include "ScriptedRandom.h"
 #include "SessionBus.h"
+#include "StepChoices.h"
 
 #include <QAction>
 #include <QApplication>
@@ -68,6 +69,14 @@ void tick(Form1& form, GameTimer which)
     QMetaObject::invokeMethod(&form.timer(which), "timeout");
 }
 
+// The game's windows with the main window shown, as at the program's start.
+struct ShownWindows {
+    ShownWindows() { form.show(); }
+    test::ScriptedRandom random;
+    GameWindows windows{&random};
+    Form1& form = windows.mainWindow();
+};
+
 } // namespace
 
 class DesktopTest : public QObject {
@@ -83,10 +92,8 @@ private slots:
 
 void DesktopTest::sceneFillsTheClientAreaAtTheDesignedSize()
 {
-    test::ScriptedRandom random;
-    GameWindows windows(&random);
-    Form1& form = windows.mainWindow();
-    form.show();
+    ShownWindows shown;
+    Form1& form = shown.form;
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
     // Whatever frame the desktop draws, at most one pixel of the scene is cut off on any side:
@@ -99,10 +106,8 @@ void DesktopTest::sceneFillsTheClientAreaAtTheDesignedSize()
 
 void DesktopTest::aLargerWindowShowsTheSceneCentred()
 {
-    test::ScriptedRandom random;
-    GameWindows windows(&random);
-    Form1& form = windows.mainWindow();
-    form.show();
+    ShownWindows shown;
+    Form1& form = shown.form;
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTRY_COMPARE(form.centralWidget()->size(), QSize(782, 509));
 
@@ -116,22 +121,14 @@ void DesktopTest::aLargerWindowShowsTheSceneCentred()
 
 void DesktopTest::aLevelIsPlayedAndSolvedThroughTheWindow()
 {
-    test::ScriptedRandom random;
-    GameWindows windows(&random);
-    Form1& form = windows.mainWindow();
-    form.show();
+    ShownWindows shown;
+    Form1& form = shown.form;
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.menu().mnuGamePlayGame->trigger();
     tick(form, GameTimer::Timer4);
 
     // Level 1 is scrambled by one step: the piece that moved steps back over the one it displaced.
-    const BoardModel& board = form.game().board();
-    int moved = -1;
-    int displaced = -1;
-    for (int c = 0; c < board.cellCount(); ++c) {
-        if (board.playValue(c) != board.goalValue(c))
-            (board.playValue(c) == form.game().iSteper() ? moved : displaced) = c;
-    }
+    const auto [moved, displaced] = test::stepThatSolves(form.game());
     QVERIFY(moved >= 0 && displaced >= 0);
     clickPlayerCell(form, moved);
     clickPlayerCell(form, displaced);
@@ -155,15 +152,13 @@ void DesktopTest::closingEndsTheProgramWithEveryWindowOpen()
 {
     QFETCH(bool, byExit);
 
-    test::ScriptedRandom random;
-    GameWindows windows(&random);
-    Form1& form = windows.mainWindow();
-    form.show();
+    ShownWindows shown;
+    Form1& form = shown.form;
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     // Each window is on screen before the next opens; How to play and About may hide again as
     // the next one becomes active, as they do for a player.
     const MainMenu& menu = form.menu();
-    const SecondaryWindows& others = windows.secondaryWindows();
+    const SecondaryWindows& others = shown.windows.secondaryWindows();
     const std::array<std::pair<QAction*, std::function<QWidget*()>>, 4> openings{{
         {menu.mnuHelpTutorial,
          [&] {
