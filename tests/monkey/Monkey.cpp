@@ -346,9 +346,16 @@ void Monkey::clickAt(QPoint inScene)
         sendMouse(openMenu_, QEvent::MouseButtonPress, inScene, Qt::LeftButton);
         return;
     }
+    pressAndRelease(QEvent::MouseButtonPress, inScene);
+}
+
+// A press of the given kind and its release, to the widget under the pointer; the release only if
+// the press left that widget alive.
+void Monkey::pressAndRelease(QEvent::Type pressKind, QPoint inScene)
+{
     QWidget* target = widgetAt(inScene);
     const QPointer<QWidget> alive(target);
-    sendMouse(target, QEvent::MouseButtonPress, inScene, Qt::LeftButton);
+    sendMouse(target, pressKind, inScene, Qt::LeftButton);
     if (!alive.isNull())
         sendMouse(target, QEvent::MouseButtonRelease, inScene, Qt::NoButton);
     const int c = playerCellAt(inScene);
@@ -365,14 +372,7 @@ void Monkey::doubleClickAt(QPoint inScene)
         return;
     }
     clickAt(inScene);
-    QWidget* target = widgetAt(inScene);
-    const QPointer<QWidget> alive(target);
-    sendMouse(target, QEvent::MouseButtonDblClick, inScene, Qt::LeftButton);
-    if (!alive.isNull())
-        sendMouse(target, QEvent::MouseButtonRelease, inScene, Qt::NoButton);
-    const int c = playerCellAt(inScene);
-    if (c >= 0)
-        clickedCell(c);
+    pressAndRelease(QEvent::MouseButtonDblClick, inScene);
 }
 
 void Monkey::press(QPoint inScene)

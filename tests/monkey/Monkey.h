@@ -95,6 +95,7 @@ private:
     void clickCell(int c);
     void clickAt(QPoint inScene);
     void doubleClickAt(QPoint inScene);
+    void pressAndRelease(QEvent::Type pressKind, QPoint inScene);
     void press(QPoint inScene);
     void release();
     void movePointer();
