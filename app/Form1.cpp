@@ -3,6 +3,7 @@
 #include "AccessibleRole.h"
 #include "BoardCells.h"
 #include "ClockMixedRandom.h"
+#include "FittedText.h"
 #include "Game.h"
 #include "PictureBox.h"
 #include "Pictures.h"
@@ -58,8 +59,9 @@ void Form1::setUpWindow()
     // takes about as long: the window's first frame waits for neither alone.
     std::future<ShownPictures> shownPictures = std::async(std::launch::async, shownPicturesReader());
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(
-        QStringLiteral("Glintrow - free puzzle game[%1]").arg(QLatin1String(publisher::kWebAddress)));
+    //: The main window's caption. %1 is the publisher's web address, in square brackets straight
+    //: after the words.
+    setWindowTitle(tr("Glintrow - free puzzle game[%1]").arg(QLatin1String(publisher::kWebAddress)));
     setWindowIcon(QIcon(loadPicture(QStringLiteral("icon_window"))));
     setAccessibleName(QStringLiteral("Glintrow"));
 
@@ -215,12 +217,24 @@ void Form1::showHighlighted(int c, int value)
     cells_->highlight(c, value);
 }
 
-void Form1::setCaption(GameLabel label, std::string_view text)
+void Form1::setCaption(GameLabel label, int number)
 {
-    QLabel* target = label == GameLabel::Label1   ? scene_.Label1
-                     : label == GameLabel::Label2 ? scene_.Label2
-                                                  : scene_.Label3;
-    target->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    switch (label) {
+    case GameLabel::Label1:
+        steps_ = number;
+        scene_.Label1->setText(QString::number(number));
+        break;
+    case GameLabel::Label2:
+        scene_.Label2->setText(QString::number(number));
+        break;
+    case GameLabel::Label3:
+        bannerLevel_ = number;
+        //: The banner shown before a level's boards appear; %1 is the level's number. The dots
+        //: say that the boards are coming.
+        scene_.Label3->setText(tr("Level %1...").arg(number));
+        fitLabel(scene_.Label3, bannerFont());
+        break;
+    }
     nameCaptions();
 }
 
@@ -228,12 +242,13 @@ void Form1::setCaption(GameLabel label, std::string_view text)
 // The banner's trailing dots are for the eye: it says "Level 2".
 void Form1::nameCaptions()
 {
-    scene_.Label1->setAccessibleName(QStringLiteral("Steps: ") + scene_.Label1->text());
-    scene_.Label2->setAccessibleName(QStringLiteral("Level: ") + scene_.Label2->text());
-    QString banner = scene_.Label3->text();
-    while (banner.endsWith(QLatin1Char('.')))
-        banner.chop(1);
-    scene_.Label3->setAccessibleName(banner);
+    //: What a screen reader says for the step counter; %n is the number of steps taken in the level.
+    scene_.Label1->setAccessibleName(tr("Steps: %n", nullptr, steps_));
+    //: What a screen reader says for the level panel; %1 is the level's number.
+    scene_.Label2->setAccessibleName(tr("Level: %1").arg(scene_.Label2->text()));
+    //: What a screen reader says as the banner shows; %1 is the level's number.
+    scene_.Label3->setAccessibleName(bannerLevel_ > 0 ? tr("Level %1").arg(bannerLevel_)
+                                                      : scene_.Label3->text());
 }
 
 void Form1::setCongratulationsVisible(bool visible)

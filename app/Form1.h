@@ -40,7 +40,7 @@ public:
     void removeBoards() override;
     void Update(const BoardModel& board) override;
     void showHighlighted(int c, int value) override;
-    void setCaption(GameLabel label, std::string_view text) override;
+    void setCaption(GameLabel label, int number) override;
     void setCongratulationsVisible(bool visible) override;
     void showBanner() override;
     void setTimerEnabled(GameTimer which, bool enabled) override;
@@ -77,6 +77,9 @@ private:
     std::unique_ptr<Game> game_;
     // Assistive tools were last told that the banner shows, not that the boards cover it.
     bool bannerShowing_ = false;
+    // The numbers the labels show, for the words a screen reader hears around them.
+    int steps_ = 0;
+    int bannerLevel_ = 0;
 };
 
 } // namespace glintrow

@@ -19,13 +19,15 @@ Form2::Form2()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setAccessibleRole(this, QAccessible::Dialog);
-    setWindowTitle(QStringLiteral("How to play"));
+    //: Caption of the window that shows the rules by a worked example, in one picture.
+    setWindowTitle(tr("How to play"));
     setAccessibleName(windowTitle());
-    Picture1->setAccessibleName(QStringLiteral("How to play"));
+    Picture1->setAccessibleName(windowTitle());
+    //: The rules as a screen reader reads them from the picture of the worked example.
     Picture1->setAccessibleDescription(
-        QStringLiteral("Select a ball of the level's moving colour, then click a cell diagonally next to it: "
-                       "the ball steps there and swaps with what stood there. Repeat until your board "
-                       "shows the same stripes as the goal board."));
+        tr("Select a ball of the level's moving colour, then click a cell diagonally next to it: "
+           "the ball steps there and swaps with what stood there. Repeat until your board "
+           "shows the same stripes as the goal board."));
     setWindowIcon(QIcon(loadPicture(QStringLiteral("icon_window"))));
     setFixedSize(kClientSize);
 

@@ -1,10 +1,12 @@
 #include "Form3.h"
 
 #include "AccessibleRole.h"
+#include "FittedText.h"
 #include "Pictures.h"
 #include "Publisher.h"
 #include "SecondaryWindows.h"
 
+#include <QFontMetricsF>
 #include <QIcon>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -21,24 +23,51 @@ const QColor kTeal(0x00, 0x80, 0x80);
 const QColor kWindowColour(0xFF, 0xE0, 0xC0);
 const QColor kTextBoxColour(0xFF, 0xC0, 0x80);
 
-QString creditsText()
+// Ten hyphens, the words, and sixteen more: "----------Version 1.25----------------". Where longer
+// words would push the line out of the box, fewer hyphens follow them, down to two.
+QString versionLine(const QString& words, const QFontMetricsF& metrics, qreal lineWidth)
+{
+    constexpr qsizetype kLead = 10;
+    constexpr qsizetype kMostTrail = 16;
+    constexpr qsizetype kLeastTrail = 2;
+    const QString lead = QString(kLead, QLatin1Char('-')) + words;
+    qsizetype trail = kMostTrail;
+    while (trail > kLeastTrail &&
+           metrics.horizontalAdvance(lead + QString(trail, QLatin1Char('-'))) > lineWidth)
+        --trail;
+    return lead + QString(trail, QLatin1Char('-'));
+}
+
+} // namespace
+
+// Short lines: even in the wider stand-ins for Tahoma all ten stay in sight without scrolling.
+QString Form3::creditsText(const QFontMetricsF& metrics, qreal lineWidth)
 {
     const QString publisher = QString::fromUtf8(publisher::kName);
-    // Short lines: even in the wider stand-ins for Tahoma all ten stay in sight without scrolling.
+    //: The people who made the game, on a line of its own.
+    const QString team = tr("the Glintrow team");
     const QStringList lines = {
-        QStringLiteral("----------Version 1.25----------------"),
-        QStringLiteral("Published by ") + publisher,
-        QStringLiteral("Support by e-mail:"),
+        //: Between rows of hyphens on the About text's first line; %1 is the version number.
+        versionLine(tr("Version %1").arg(QStringLiteral("1.25")), metrics, lineWidth),
+        //: %1 is the publisher's name.
+        tr("Published by %1").arg(publisher),
+        //: Followed by the support address on the next line.
+        tr("Support by e-mail:"),
         QString::fromUtf8(publisher::kSupportEmail),
-        QStringLiteral("Development and idea:"),
-        QStringLiteral("the Glintrow team"),
-        QStringLiteral("Code and art:"),
-        QStringLiteral("the Glintrow team"),
+        //: Followed by who did it on the next line.
+        tr("Development and idea:"),
+        team,
+        //: Followed by who did it on the next line.
+        tr("Code and art:"),
+        team,
         QString(42, QLatin1Char('-')),
-        QStringLiteral("(c) 2026 ") + publisher,
+        //: The copyright line; %1 is the publisher's name.
+        tr("(c) 2026 %1").arg(publisher),
     };
     return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }
+
+namespace {
 
 QFont makeFont(const QString& family, qreal points, bool bold)
 {
@@ -61,11 +90,13 @@ void setColours(QWidget* widget, std::initializer_list<std::pair<QPalette::Color
 Form3::Form3()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint),
-      Label1(new QLabel(QStringLiteral("About   Glintrow"), this)), Text1(new QPlainTextEdit(this))
+      //: The About window's heading, three spaces before the name.
+      Label1(new QLabel(tr("About   Glintrow"), this)), Text1(new QPlainTextEdit(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setAccessibleRole(this, QAccessible::Dialog);
-    setWindowTitle(QStringLiteral("About Glintrow"));
+    //: The About window's caption.
+    setWindowTitle(tr("About Glintrow"));
     setAccessibleName(windowTitle());
     setWindowIcon(QIcon(loadPicture(QStringLiteral("icon_about"))));
     setFixedSize(kClientSize);
@@ -83,7 +114,7 @@ void Form3::setUpLabel1()
 {
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(40, 8, 169, 25);
-    Label1->setFont(makeFont(QStringLiteral("Arial"), 14.25, true));
+    fitLabel(Label1, makeFont(QStringLiteral("Arial"), 14.25, true));
     Label1->setAlignment(Qt::AlignCenter);
     setColours(Label1, {{QPalette::Window, kWindowColour}, {QPalette::WindowText, kTeal}});
     Label1->setAutoFillBackground(true);
@@ -93,7 +124,7 @@ void Form3::setUpText1()
 {
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(8, 40, 241, 209);
-    Text1->setFont(makeFont(QStringLiteral("Tahoma"), 11.25, false));
+
     // A plain box frame is drawn in the window-text colour: a thin black line.
     setColours(
         Text1,
@@ -105,7 +136,11 @@ void Form3::setUpText1()
     Text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Text1->setWordWrapMode(QTextOption::WordWrap);
     Text1->document()->setDocumentMargin(2);
-    Text1->setPlainText(creditsText().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    const QFont designed = makeFont(QStringLiteral("Tahoma"), 11.25, false);
+    const qreal lineWidth = Text1->contentsRect().width() - 2 * Text1->document()->documentMargin();
+    Text1->setPlainText(creditsText(QFontMetricsF(designed), lineWidth)
+                            .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    fitTextBox(Text1, designed);
     // Read-only, yet the caret can be placed and text selected and copied.
     Text1->setReadOnly(true);
     Text1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

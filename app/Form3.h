@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QFontMetricsF;
 class QLabel;
 class QPlainTextEdit;
 
@@ -16,6 +17,9 @@ public:
     Form3();
 
 private:
+    // The ten lines of the text box, each ended by a carriage return and a line feed; the first is
+    // kept within `lineWidth` in the font of `metrics`.
+    static QString creditsText(const QFontMetricsF& metrics, qreal lineWidth);
     void setUpLabel1();
     void setUpText1();
 

@@ -4,6 +4,7 @@
 #include "PictureBox.h"
 #include "Pictures.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QLabel>
 
@@ -55,12 +56,6 @@ QFont panelFont()
     return QFont(QStringLiteral("Arial"), 18, QFont::Bold);
 }
 
-// Qt has no character set in a font: Cyrillic text would come from the family's own coverage.
-QFont bannerFont()
-{
-    return QFont(QStringLiteral("Tahoma"), 24, QFont::Normal);
-}
-
 void addPanels(GameScene& scene, ShownPictures& pictures)
 {
     scene.PicSteps = addPicture(scene.PicBack, "PicSteps", std::move(pictures.steps), {24, 24, 350, 93});
@@ -75,7 +70,9 @@ void addLevelMessages(GameScene& scene)
 {
     scene.lblCongratulations = addStore(scene.PicBack, "lblCongratulations", {160, 272, 450, 80});
     setAccessibleRole(scene.lblCongratulations, QAccessible::Notification);
-    scene.lblCongratulations->setAccessibleName(QStringLiteral("Level complete"));
+    //: What a screen reader says as the "LEVEL COMPLETE!!!" picture shows.
+    scene.lblCongratulations->setAccessibleName(
+        QCoreApplication::translate("glintrow::Form1", "Level complete"));
     scene.Label3 =
         addLabel(scene.PicBack, "Label3", {272, 288, 233, 45}, bannerFont(), kBannerYellow, "Label3");
     scene.Label3->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -109,6 +106,12 @@ void addPieceStores(GameScene& scene)
 }
 
 } // namespace
+
+// Qt has no character set in a font: Cyrillic text comes from the family's own coverage.
+QFont bannerFont()
+{
+    return QFont(QStringLiteral("Tahoma"), 24, QFont::Normal);
+}
 
 void loadStoredPictures(const GameScene& scene)
 {

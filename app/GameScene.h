@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QImage>
 
 #include <array>
@@ -41,6 +42,9 @@ struct ShownPictures {
 };
 // The decoding, to run on any thread; which files it reads is settled here, on the GUI thread.
 std::function<ShownPictures()> shownPicturesReader();
+
+// The banner's font as designed; a longer text is set smaller to fit (fitLabel).
+QFont bannerFont();
 
 // Builds the scene at the top left corner of `clientArea`, every control at its place, shown or
 // hidden as at the start of the program. The shown controls have their pictures; the hidden picture

@@ -3,6 +3,7 @@
 #include "Publisher.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -11,12 +12,12 @@ namespace glintrow {
 namespace {
 
 // Qt reads '&' as the mark of an access key; a caption shows it as written.
-QString literalCaption(const char* caption)
+QString literalCaption(const QString& caption)
 {
-    return QString::fromUtf8(caption).replace(QLatin1Char('&'), QLatin1String("&&"));
+    return QString(caption).replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
-QMenu* addMenu(QMenuBar* bar, const char* objectName, const char* caption)
+QMenu* addMenu(QMenuBar* bar, const char* objectName, const QString& caption)
 {
     QMenu* menu = bar->addMenu(literalCaption(caption));
     menu->setObjectName(QLatin1String(objectName));
@@ -24,7 +25,7 @@ QMenu* addMenu(QMenuBar* bar, const char* objectName, const char* caption)
     return menu;
 }
 
-QAction* addItem(QMenu* menu, const char* objectName, const char* caption)
+QAction* addItem(QMenu* menu, const char* objectName, const QString& caption)
 {
     QAction* item = menu->addAction(literalCaption(caption));
     item->setObjectName(QLatin1String(objectName));
@@ -40,22 +41,37 @@ void addSeparator(QMenu* menu, const char* objectName)
 
 MainMenu buildMainMenu(QMenuBar* bar)
 {
+    // The menu is the main window's, and so is the context of its words. The captions have no
+    // access keys: an '&' in a translation shows as written.
     MainMenu menu;
-    menu.mnuGame = addMenu(bar, "mnuGame", "Game");
-    menu.mnuGamePlayGame = addItem(menu.mnuGame, "mnuGamePlayGame", "New Game");
+    //: Menu title.
+    menu.mnuGame = addMenu(bar, "mnuGame", QCoreApplication::translate("glintrow::Form1", "Game"));
+    //: Menu command that starts again from level 1.
+    menu.mnuGamePlayGame =
+        addItem(menu.mnuGame, "mnuGamePlayGame", QCoreApplication::translate("glintrow::Form1", "New Game"));
     addSeparator(menu.mnuGame, "mnuGameSeparator1");
-    menu.mnuGameExit = addItem(menu.mnuGame, "mnuGameExit", "Exit");
+    //: Menu command that ends the program.
+    menu.mnuGameExit =
+        addItem(menu.mnuGame, "mnuGameExit", QCoreApplication::translate("glintrow::Form1", "Exit"));
 
-    menu.mnuOtherGames = addMenu(bar, "mnuOtherGames", "Other games");
+    //: Menu of the publisher's other games; its items are the games' names, which stay as they are.
+    menu.mnuOtherGames =
+        addMenu(bar, "mnuOtherGames", QCoreApplication::translate("glintrow::Form1", "Other games"));
     for (std::size_t k = 0; k < menu.otherGames.size(); ++k) {
         const std::string name = "mnuOtherGames" + std::to_string(k);
-        menu.otherGames[k] = addItem(menu.mnuOtherGames, name.c_str(), publisher::kOtherGames[k].title);
+        menu.otherGames[k] =
+            addItem(menu.mnuOtherGames, name.c_str(), QString::fromUtf8(publisher::kOtherGames[k].title));
     }
 
-    menu.mnuHelp = addMenu(bar, "mnuHelp", "Help");
-    menu.mnuHelpTutorial = addItem(menu.mnuHelp, "mnuHelpTutorial", "How to play");
+    //: Menu title.
+    menu.mnuHelp = addMenu(bar, "mnuHelp", QCoreApplication::translate("glintrow::Form1", "Help"));
+    //: Menu command that opens the window with the rules, shown by a worked example.
+    menu.mnuHelpTutorial = addItem(menu.mnuHelp, "mnuHelpTutorial",
+                                   QCoreApplication::translate("glintrow::Form1", "How to play"));
     addSeparator(menu.mnuHelp, "mnuHelpSeparator1");
-    menu.mnuHelpAbout = addItem(menu.mnuHelp, "mnuHelpAbout", "About");
+    //: Menu command that opens the window with the version and the credits.
+    menu.mnuHelpAbout =
+        addItem(menu.mnuHelp, "mnuHelpAbout", QCoreApplication::translate("glintrow::Form1", "About"));
     return menu;
 }
 

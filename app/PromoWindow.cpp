@@ -18,9 +18,9 @@ namespace {
 
 constexpr int kMargin = 8;
 
-QLabel* captionLabel(const char* tagline, QWidget* parent)
+QLabel* captionLabel(const QString& tagline, QWidget* parent)
 {
-    auto* label = new QLabel(QString::fromUtf8(tagline), parent);
+    auto* label = new QLabel(tagline, parent);
     label->setObjectName(QStringLiteral("caption"));
     QFont font(QStringLiteral("Verdana"));
     font.setPointSizeF(15.75);
@@ -54,7 +54,7 @@ bool isClickOn(const QWidget* widget, const QEvent* event)
 PromoWindow::PromoWindow(const publisher::OtherGame& game)
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint),
-      m_caption(captionLabel(game.tagline, this)), m_picture(pictureBox(game.picture, this))
+      m_caption(captionLabel(tr(game.tagline), this)), m_picture(pictureBox(game.picture, this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setAccessibleRole(this, QAccessible::Window);

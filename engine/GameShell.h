@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 namespace glintrow {
 
 class BoardModel;
@@ -27,7 +25,9 @@ public:
     virtual void Update(const BoardModel& board) = 0;
     // Puts the highlighted picture of `value` on cell `c` of the player's board.
     virtual void showHighlighted(int c, int value) = 0;
-    virtual void setCaption(GameLabel label, std::string_view text) = 0;
+    // Shows `number` in a label: the steps taken (Label1), the level (Label2), or the banner that
+    // announces that level (Label3). The words around a number are the window's, in its language.
+    virtual void setCaption(GameLabel label, int number) = 0;
     virtual void setCongratulationsVisible(bool visible) = 0;
     // Shows the level banner; once shown it is never hidden again.
     virtual void showBanner() = 0;

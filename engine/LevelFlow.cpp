@@ -5,7 +5,6 @@
 
 #include <cassert>
 #include <cstddef>
-#include <string>
 
 namespace glintrow {
 
@@ -35,7 +34,7 @@ void Game::SetNextLevel()
     if (iLevel_ == kLevelCount)
         iLevel_ = 0;
     ++iLevel_;
-    shell_.setCaption(GameLabel::Label2, std::to_string(iLevel_));
+    shell_.setCaption(GameLabel::Label2, iLevel_);
     const LevelRow row = levelRow(iLevel_);
     iMapMode_ = row.iMapMode;
     // row.rule is the diagonal rule on every level, the only one BuildStepList knows.
@@ -43,7 +42,7 @@ void Game::SetNextLevel()
     iSteper_ = row.iSteper;
     shell_.setCongratulationsVisible(false);
     bGameStarted_ = true;
-    shell_.setCaption(GameLabel::Label3, "Level " + std::to_string(iLevel_) + "...");
+    shell_.setCaption(GameLabel::Label3, iLevel_);
     shell_.showBanner();
     enableTimer(GameTimer::Timer4, true);
 }

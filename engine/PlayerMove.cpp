@@ -4,7 +4,6 @@
 #include "MoveRule.h"
 
 #include <algorithm>
-#include <string>
 
 namespace glintrow {
 
@@ -50,7 +49,7 @@ void Game::makeStep(int from, int to)
 {
     board_.exchange(from, to);
     ++iSteps_;
-    shell_.setCaption(GameLabel::Label1, std::to_string(iSteps_));
+    shell_.setCaption(GameLabel::Label1, iSteps_);
     bObjSelected_ = false;
 }
 

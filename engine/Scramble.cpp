@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cassert>
-#include <string>
 
 namespace glintrow {
 
@@ -29,7 +28,7 @@ void Game::SetLevel(int count)
             PossibleSteps(drawStepperCell());
         // Only a whole pass is checked: the board may pass through the goal on the way.
     } while (board_.matchesGoal());
-    shell_.setCaption(GameLabel::Label1, std::to_string(iSteps_));
+    shell_.setCaption(GameLabel::Label1, iSteps_);
 }
 
 // One of the n + 1 cells holding iSteper; the first and last get half the weight of the others.

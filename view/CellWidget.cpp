@@ -12,8 +12,13 @@
 namespace glintrow {
 
 namespace {
-constexpr std::array<const char*, 6> kBallNames{"blue ball", "green ball",  "orange ball",
-                                                "red ball",  "yellow ball", "grey ball"};
+// By piece value. Each is said as a whole, so that the colour agrees with the word for a ball.
+constexpr std::array<const char*, 6> kBallNames{QT_TRANSLATE_NOOP("glintrow::CellWidget", "blue ball"),
+                                                QT_TRANSLATE_NOOP("glintrow::CellWidget", "green ball"),
+                                                QT_TRANSLATE_NOOP("glintrow::CellWidget", "orange ball"),
+                                                QT_TRANSLATE_NOOP("glintrow::CellWidget", "red ball"),
+                                                QT_TRANSLATE_NOOP("glintrow::CellWidget", "yellow ball"),
+                                                QT_TRANSLATE_NOOP("glintrow::CellWidget", "grey ball")};
 
 // The name and the state are worked out when a tool asks, so painting the boards costs nothing
 // extra while no tool listens.
@@ -164,15 +169,26 @@ void CellWidget::setCursorShown(bool shown)
 
 QString CellWidget::spokenName() const
 {
-    const QString place =
-        QStringLiteral("%1, column %2, row %3")
-            .arg(board_ == Board::Player ? QStringLiteral("Your board") : QStringLiteral("Goal board"))
-            .arg(column_ + 1)
-            .arg(row_ + 1);
-    if (value_ < 0 || value_ >= static_cast<int>(kBallNames.size()))
-        return place + QStringLiteral(": empty");
-    return place + QStringLiteral(": ") + QLatin1String(kBallNames[static_cast<std::size_t>(value_)]) +
-           (selected_ ? QStringLiteral(", selected") : QString());
+    QString content;
+    if (value_ < 0 || value_ >= static_cast<int>(kBallNames.size())) {
+        //: A cell that shows no ball.
+        content = tr("empty");
+    } else {
+        content = tr(kBallNames[static_cast<std::size_t>(value_)]);
+        //: The selected ball, the one that the next click on a diagonal neighbour moves; %1 is
+        //: the ball, such as "blue ball".
+        if (selected_)
+            content = tr("%1, selected").arg(content);
+    }
+    const QString column = QString::number(column_ + 1);
+    const QString row = QString::number(row_ + 1);
+    //: A cell of the player's board, as a screen reader says it; %1 the column and %2 the row,
+    //: counted from 1 at the top left, and %3 what the cell holds, such as "blue ball".
+    if (board_ == Board::Player)
+        return tr("Your board, column %1, row %2: %3").arg(column, row, content);
+    //: A cell of the goal board, as a screen reader says it; %1 the column and %2 the row, counted
+    //: from 1 at the top left, and %3 what the cell holds, such as "blue ball".
+    return tr("Goal board, column %1, row %2: %3").arg(column, row, content);
 }
 
 void CellWidget::click()

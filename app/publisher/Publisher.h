@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 // Who publishes the game, in one place: the caption, the scene background, the About text and the
 // promotional windows all say the same. The addresses live under the reserved .example domain.
 namespace glintrow::publisher {
@@ -11,14 +13,19 @@ inline constexpr char kSupportEmail[] = "support@glintrow.example";
 
 // The publisher's two other games, advertised in the "Other games" menu.
 struct OtherGame {
-    const char* title;   // menu entry and window caption
-    const char* tagline; // the one-line caption above the picture
+    const char* title;   // menu entry and window caption: a name, the same in every language
+    const char* tagline; // the one-line caption above the picture, translated by its window
     const char* picture; // resource name of the picture, without ":/pictures/" and ".png"
 };
 
 inline constexpr OtherGame kOtherGames[2] = {
-    {"Marblefall", "Marblefall - drop the marbles, match the rows!", "promo_marblefall"},
-    {"Hexaglow", "Hexaglow - light every hexagon!", "promo_hexaglow"},
+    //: The caption above another game's advertisement. The game's name stays as it is.
+    {"Marblefall",
+     QT_TRANSLATE_NOOP("glintrow::PromoWindow", "Marblefall - drop the marbles, match the rows!"),
+     "promo_marblefall"},
+    //: The caption above another game's advertisement. The game's name stays as it is.
+    {"Hexaglow", QT_TRANSLATE_NOOP("glintrow::PromoWindow", "Hexaglow - light every hexagon!"),
+     "promo_hexaglow"},
 };
 
 } // namespace glintrow::publisher

@@ -18,7 +18,7 @@ public:
     void removeBoards() override {}
     void Update(const BoardModel& board) override { benchmark::DoNotOptimize(&board); }
     void showHighlighted(int, int) override {}
-    void setCaption(GameLabel, std::string_view) override {}
+    void setCaption(GameLabel, int) override {}
     void setCongratulationsVisible(bool) override {}
     void showBanner() override {}
     void setTimerEnabled(GameTimer, bool) override {}

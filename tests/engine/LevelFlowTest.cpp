@@ -77,7 +77,7 @@ TEST(LevelFlow, newGameShowsTheBannerOfLevel1AndStartsTimer4)
     f.game.newGameCommand();
     EXPECT_EQ(f.game.iLevel(), 1);
     EXPECT_EQ(f.shell.caption(GameLabel::Label2), "1");
-    EXPECT_EQ(f.shell.caption(GameLabel::Label3), "Level 1...");
+    EXPECT_EQ(f.shell.caption(GameLabel::Label3), "1");
     EXPECT_TRUE(f.shell.banner);
     EXPECT_TRUE(f.shell.enabled(GameTimer::Timer4));
     EXPECT_EQ(f.shell.removals, 0); // nothing to tear down before the first game
@@ -87,16 +87,13 @@ TEST(LevelFlow, newGameShowsTheBannerOfLevel1AndStartsTimer4)
 // Plays every level through the timers, solving each, and wraps from 100 to 1.
 TEST(LevelFlow, runsThroughAllLevelsAndBackToLevel1)
 {
-    const std::map<int, std::string> banners{{1, "Level 1..."}, {12, "Level 12..."}, {100, "Level 100..."}};
     GameFixture f;
     f.game.newGameCommand();
     for (int level = 1; level <= kLevelCount; ++level) {
         SCOPED_TRACE(level);
         ASSERT_EQ(f.game.iLevel(), level);
         EXPECT_EQ(f.shell.caption(GameLabel::Label2), std::to_string(level));
-        if (banners.count(level)) {
-            EXPECT_EQ(f.shell.caption(GameLabel::Label3), banners.at(level));
-        }
+        EXPECT_EQ(f.shell.caption(GameLabel::Label3), std::to_string(level));
         EXPECT_FALSE(f.shell.congratulations);
         EXPECT_TRUE(f.game.bGameStarted());
         ASSERT_TRUE(f.shell.enabled(GameTimer::Timer4));
@@ -119,7 +116,7 @@ TEST(LevelFlow, runsThroughAllLevelsAndBackToLevel1)
     }
     EXPECT_EQ(f.game.iLevel(), 1);
     EXPECT_EQ(f.shell.caption(GameLabel::Label2), "1");
-    EXPECT_EQ(f.shell.caption(GameLabel::Label3), "Level 1...");
+    EXPECT_EQ(f.shell.caption(GameLabel::Label3), "1");
     EXPECT_EQ(f.game.iMapMode(), 1);
 }
 
@@ -159,7 +156,7 @@ void expectLevel1BoardsAfterThePendingTicks(GameFixture& f)
 {
     EXPECT_FALSE(f.shell.enabled(GameTimer::Timer2));
     EXPECT_FALSE(f.shell.enabled(GameTimer::Timer3));
-    EXPECT_EQ(f.shell.caption(GameLabel::Label3), "Level 1...");
+    EXPECT_EQ(f.shell.caption(GameLabel::Label3), "1");
     const int removals = f.shell.removals;
     fireIfEnabled(f, GameTimer::Timer3);
     fireIfEnabled(f, GameTimer::Timer2);

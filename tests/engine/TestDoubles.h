@@ -62,7 +62,7 @@ public:
         calls.push_back("showHighlighted");
         highlighted = c;
     }
-    void setCaption(GameLabel label, std::string_view text) override { captions[label] = text; }
+    void setCaption(GameLabel label, int number) override { captions[label] = std::to_string(number); }
     void setCongratulationsVisible(bool visible) override { congratulations = visible; }
     void showBanner() override { banner = true; }
     void setTimerEnabled(GameTimer timer, bool enabled) override { timers[timer] = enabled; }
