@@ -2,6 +2,7 @@
 
 #include "Form1.h"
 #include "GameWindows.h"
+#include "Language.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -13,6 +14,8 @@ void prepareApplication(QApplication& application)
 {
     application.setApplicationName(QStringLiteral("Glintrow"));
     QGuiApplication::setDesktopFileName(QStringLiteral("example.glintrow.Glintrow"));
+    // Before any window exists: each takes its words and pictures as it is made.
+    useLanguage(languageFromLocaleSettings());
 }
 
 std::unique_ptr<GameWindows> showMainWindow()

@@ -7,9 +7,20 @@ namespace glintrow {
 
 namespace {
 
+QString pictureLanguage;
+
 QString resourcePath(const QString& name, const QString& suffix)
 {
     return QStringLiteral(":/pictures/") + name + suffix + QStringLiteral(".png");
+}
+
+// The same picture with its words in the picture language, where it has words.
+QString letteredPath(const QString& name, const QString& suffix)
+{
+    if (pictureLanguage.isEmpty())
+        return {};
+    QString path = resourcePath(pictureLanguage + QLatin1Char('/') + name, suffix);
+    return QFile::exists(path) ? path : QString();
 }
 
 // The highest ratio of all screens: a window may move to the denser screen later.
@@ -23,11 +34,21 @@ bool denseScreen()
 PictureFile pictureFile(const QString& name)
 {
     if (denseScreen()) {
-        QString twin = resourcePath(name, QStringLiteral("@2x"));
+        const QString suffix = QStringLiteral("@2x");
+        if (QString lettered = letteredPath(name, suffix); !lettered.isEmpty())
+            return {std::move(lettered), 2.0};
+        QString twin = resourcePath(name, suffix);
         if (QFile::exists(twin))
             return {std::move(twin), 2.0};
     }
+    if (QString lettered = letteredPath(name, QString()); !lettered.isEmpty())
+        return {std::move(lettered), 1.0};
     return {resourcePath(name, QString()), 1.0};
+}
+
+void setPictureLanguage(const QString& language)
+{
+    pictureLanguage = language;
 }
 
 QImage readPicture(const PictureFile& file)

@@ -1,0 +1,118 @@
+#include "Language.h"
+
+#include "Pictures.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPointer>
+#include <QTranslator>
+
+namespace glintrow {
+
+namespace {
+
+const QString kCatalogues = QStringLiteral(":/i18n");
+const QString kCataloguePrefix = QStringLiteral("glintrow_");
+
+QString current;
+QPointer<QTranslator> gameCatalogue;
+QPointer<QTranslator> toolkitCatalogue;
+
+// "de", "de_DE" for "de-DE" and "de-Latn-DE": the territory only where the tag names one, since
+// QLocale would fill in a likely one ("pt" is Brazil's).
+QStringList cataloguesFor(const QString& tag)
+{
+    const QStringList parts = tag.split(QLatin1Char('-'));
+    const QString language = QLocale::languageToCode(QLocale(parts.first()).language());
+    QStringList names;
+    const QString territory = parts.size() > 1 ? parts.last() : QString();
+    if (territory.size() == 2 && territory == territory.toUpper())
+        names << language + QLatin1Char('_') + territory;
+    names << language;
+    return names;
+}
+
+bool isCLocale(const QString& name)
+{
+    return name.isEmpty() || name == QLatin1String("C") || name == QLatin1String("POSIX") ||
+           name.startsWith(QLatin1String("C.")) || name.startsWith(QLatin1String("POSIX."));
+}
+
+// A catalogue leaves the application's list as it is destroyed.
+void dropCatalogues()
+{
+    delete gameCatalogue.data();
+    delete toolkitCatalogue.data();
+}
+
+QTranslator* installed(const QString& file, const QString& directory)
+{
+    auto* catalogue = new QTranslator(QCoreApplication::instance());
+    if (catalogue->load(file, directory) && QCoreApplication::installTranslator(catalogue))
+        return catalogue;
+    delete catalogue;
+    return nullptr;
+}
+
+} // namespace
+
+QStringList shippedLanguages()
+{
+    QStringList codes;
+    const QStringList files = QDir(kCatalogues).entryList({kCataloguePrefix + QStringLiteral("*.qm")});
+    for (const QString& file : files)
+        codes << file.mid(kCataloguePrefix.size()).chopped(3);
+    return codes;
+}
+
+QString chooseLanguage(const QStringList& wanted, const QStringList& shipped)
+{
+    for (const QString& tag : wanted) {
+        const QLocale locale(tag);
+        if (locale.language() == QLocale::English)
+            return {};
+        if (locale.language() == QLocale::C || locale.language() == QLocale::AnyLanguage)
+            continue;
+        for (const QString& name : cataloguesFor(tag)) {
+            if (shipped.contains(name))
+                return name;
+        }
+    }
+    return {};
+}
+
+QString languageFromLocaleSettings()
+{
+    QString messages = qEnvironmentVariable("LC_ALL");
+    if (messages.isEmpty())
+        messages = qEnvironmentVariable("LC_MESSAGES");
+    if (messages.isEmpty())
+        messages = qEnvironmentVariable("LANG");
+    if (isCLocale(messages))
+        return {};
+    // The toolkit reads LANGUAGE, or else the messages locale, into its list of wanted languages.
+    return chooseLanguage(QLocale::system().uiLanguages(), shippedLanguages());
+}
+
+void useLanguage(const QString& language)
+{
+    dropCatalogues();
+    current = language;
+    setPictureLanguage(language);
+    if (language.isEmpty())
+        return;
+    gameCatalogue = installed(kCataloguePrefix + language, kCatalogues);
+    // The toolkit's own words, such as those of a text box's context menu, come from the system's
+    // catalogues where they are installed; without them those few words stay English.
+    toolkitCatalogue =
+        installed(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+QString currentLanguage()
+{
+    return current;
+}
+
+} // namespace glintrow

@@ -1,0 +1,214 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>Lettering</name>
+    <message>
+        <source>STEPS</source>
+        <extracomment>On the step panel, above the number of steps taken in the level. Drawn in white bold italic capitals: write it in capitals. A longer word is drawn narrower, or smaller.</extracomment>
+        <translation>COUPS</translation>
+    </message>
+    <message>
+        <source>LEVEL</source>
+        <extracomment>On the level panel, above the level&apos;s number. Drawn in white bold italic capitals: write it in capitals. A longer word is drawn narrower, or smaller.</extracomment>
+        <translation>NIVEAU</translation>
+    </message>
+    <message>
+        <source>LEVEL COMPLETE!!!</source>
+        <extracomment>The picture shown when the player&apos;s board matches the goal. Drawn in white bold italic capitals across the picture: write it in capitals. A longer text is drawn narrower, or smaller.</extracomment>
+        <translation>NIVEAU TERMINÉ&#xa0;!!!</translation>
+    </message>
+</context>
+<context>
+    <name>glintrow::CellWidget</name>
+    <message>
+        <source>blue ball</source>
+        <translation>boule bleue</translation>
+    </message>
+    <message>
+        <source>green ball</source>
+        <translation>boule verte</translation>
+    </message>
+    <message>
+        <source>orange ball</source>
+        <translation>boule orange</translation>
+    </message>
+    <message>
+        <source>red ball</source>
+        <translation>boule rouge</translation>
+    </message>
+    <message>
+        <source>yellow ball</source>
+        <translation>boule jaune</translation>
+    </message>
+    <message>
+        <source>grey ball</source>
+        <translation>boule grise</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>A cell that shows no ball.</extracomment>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <extracomment>The selected ball, the one that the next click on a diagonal neighbour moves; %1 is the ball, such as &quot;blue ball&quot;.</extracomment>
+        <translation>%1, sélectionnée</translation>
+    </message>
+    <message>
+        <source>Your board, column %1, row %2: %3</source>
+        <extracomment>A cell of the player&apos;s board, as a screen reader says it; %1 the column and %2 the row, counted from 1 at the top left, and %3 what the cell holds, such as &quot;blue ball&quot;.</extracomment>
+        <translation>Votre plateau, colonne %1, ligne %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Goal board, column %1, row %2: %3</source>
+        <extracomment>A cell of the goal board, as a screen reader says it; %1 the column and %2 the row, counted from 1 at the top left, and %3 what the cell holds, such as &quot;blue ball&quot;.</extracomment>
+        <translation>Plateau cible, colonne %1, ligne %2&#xa0;: %3</translation>
+    </message>
+</context>
+<context>
+    <name>glintrow::Form1</name>
+    <message>
+        <source>Glintrow - free puzzle game[%1]</source>
+        <extracomment>The main window&apos;s caption. %1 is the publisher&apos;s web address, in square brackets straight after the words.</extracomment>
+        <translation>Glintrow - jeu de réflexion gratuit[%1]</translation>
+    </message>
+    <message>
+        <source>Level %1...</source>
+        <extracomment>The banner shown before a level&apos;s boards appear; %1 is the level&apos;s number. The dots say that the boards are coming.</extracomment>
+        <translation>Niveau %1...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Steps: %n</source>
+        <extracomment>What a screen reader says for the step counter; %n is the number of steps taken in the level.</extracomment>
+        <translation>
+            <numerusform>%n coup</numerusform>
+            <numerusform>%n coups</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Level: %1</source>
+        <extracomment>What a screen reader says for the level panel; %1 is the level&apos;s number.</extracomment>
+        <translation>Niveau&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <extracomment>What a screen reader says as the banner shows; %1 is the level&apos;s number.</extracomment>
+        <translation>Niveau %1</translation>
+    </message>
+    <message>
+        <source>Level complete</source>
+        <extracomment>What a screen reader says as the &quot;LEVEL COMPLETE!!!&quot; picture shows.</extracomment>
+        <translation>Niveau terminé</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <extracomment>Menu title.</extracomment>
+        <translation>Jeu</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <extracomment>Menu command that starts again from level 1.</extracomment>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Menu command that ends the program.</extracomment>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Other games</source>
+        <extracomment>Menu of the publisher&apos;s other games; its items are the games&apos; names, which stay as they are.</extracomment>
+        <translation>Autres jeux</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <extracomment>Menu title.</extracomment>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <extracomment>Menu command that opens the window with the rules, shown by a worked example.</extracomment>
+        <translation>Comment jouer</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Menu command that opens the window with the version and the credits.</extracomment>
+        <translation>À propos</translation>
+    </message>
+</context>
+<context>
+    <name>glintrow::Form2</name>
+    <message>
+        <source>How to play</source>
+        <extracomment>Caption of the window that shows the rules by a worked example, in one picture.</extracomment>
+        <translation>Comment jouer</translation>
+    </message>
+    <message>
+        <source>Select a ball of the level&apos;s moving colour, then click a cell diagonally next to it: the ball steps there and swaps with what stood there. Repeat until your board shows the same stripes as the goal board.</source>
+        <extracomment>The rules as a screen reader reads them from the picture of the worked example.</extracomment>
+        <translation>Sélectionnez une boule de la couleur mobile du niveau, puis cliquez sur une case voisine en diagonale&#xa0;: la boule s’y déplace et prend la place de ce qui s’y trouvait. Recommencez jusqu’à ce que votre plateau montre les mêmes bandes que le plateau cible.</translation>
+    </message>
+</context>
+<context>
+    <name>glintrow::Form3</name>
+    <message>
+        <source>the Glintrow team</source>
+        <extracomment>The people who made the game, on a line of its own.</extracomment>
+        <translation>l’équipe Glintrow</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>Between rows of hyphens on the About text&apos;s first line; %1 is the version number.</extracomment>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Published by %1</source>
+        <extracomment>%1 is the publisher&apos;s name.</extracomment>
+        <translation>Publié par %1</translation>
+    </message>
+    <message>
+        <source>Support by e-mail:</source>
+        <extracomment>Followed by the support address on the next line.</extracomment>
+        <translation>Assistance par e-mail&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Development and idea:</source>
+        <extracomment>Followed by who did it on the next line.</extracomment>
+        <translation>Développement et idée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Code and art:</source>
+        <extracomment>Followed by who did it on the next line.</extracomment>
+        <translation>Code et graphismes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>(c) 2026 %1</source>
+        <extracomment>The copyright line; %1 is the publisher&apos;s name.</extracomment>
+        <translation>(c) 2026 %1</translation>
+    </message>
+    <message>
+        <source>About   Glintrow</source>
+        <extracomment>The About window&apos;s heading, three spaces before the name.</extracomment>
+        <translation>À propos de   Glintrow</translation>
+    </message>
+    <message>
+        <source>About Glintrow</source>
+        <extracomment>The About window&apos;s caption.</extracomment>
+        <translation>À propos de Glintrow</translation>
+    </message>
+</context>
+<context>
+    <name>glintrow::PromoWindow</name>
+    <message>
+        <source>Marblefall - drop the marbles, match the rows!</source>
+        <extracomment>The caption above another game&apos;s advertisement. The game&apos;s name stays as it is.</extracomment>
+        <translation>Marblefall - lâchez les billes, alignez les rangées&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Hexaglow - light every hexagon!</source>
+        <extracomment>The caption above another game&apos;s advertisement. The game&apos;s name stays as it is.</extracomment>
+        <translation>Hexaglow - illuminez chaque hexagone&#xa0;!</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,214 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>Lettering</name>
+    <message>
+        <source>STEPS</source>
+        <extracomment>On the step panel, above the number of steps taken in the level. Drawn in white bold italic capitals: write it in capitals. A longer word is drawn narrower, or smaller.</extracomment>
+        <translation>JOGADAS</translation>
+    </message>
+    <message>
+        <source>LEVEL</source>
+        <extracomment>On the level panel, above the level&apos;s number. Drawn in white bold italic capitals: write it in capitals. A longer word is drawn narrower, or smaller.</extracomment>
+        <translation>NÍVEL</translation>
+    </message>
+    <message>
+        <source>LEVEL COMPLETE!!!</source>
+        <extracomment>The picture shown when the player&apos;s board matches the goal. Drawn in white bold italic capitals across the picture: write it in capitals. A longer text is drawn narrower, or smaller.</extracomment>
+        <translation>NÍVEL CONCLUÍDO!!!</translation>
+    </message>
+</context>
+<context>
+    <name>glintrow::CellWidget</name>
+    <message>
+        <source>blue ball</source>
+        <translation>bola azul</translation>
+    </message>
+    <message>
+        <source>green ball</source>
+        <translation>bola verde</translation>
+    </message>
+    <message>
+        <source>orange ball</source>
+        <translation>bola laranja</translation>
+    </message>
+    <message>
+        <source>red ball</source>
+        <translation>bola vermelha</translation>
+    </message>
+    <message>
+        <source>yellow ball</source>
+        <translation>bola amarela</translation>
+    </message>
+    <message>
+        <source>grey ball</source>
+        <translation>bola cinza</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>A cell that shows no ball.</extracomment>
+        <translation>vazia</translation>
+    </message>
+    <message>
+        <source>%1, selected</source>
+        <extracomment>The selected ball, the one that the next click on a diagonal neighbour moves; %1 is the ball, such as &quot;blue ball&quot;.</extracomment>
+        <translation>%1, selecionada</translation>
+    </message>
+    <message>
+        <source>Your board, column %1, row %2: %3</source>
+        <extracomment>A cell of the player&apos;s board, as a screen reader says it; %1 the column and %2 the row, counted from 1 at the top left, and %3 what the cell holds, such as &quot;blue ball&quot;.</extracomment>
+        <translation>Seu tabuleiro, coluna %1, linha %2: %3</translation>
+    </message>
+    <message>
+        <source>Goal board, column %1, row %2: %3</source>
+        <extracomment>A cell of the goal board, as a screen reader says it; %1 the column and %2 the row, counted from 1 at the top left, and %3 what the cell holds, such as &quot;blue ball&quot;.</extracomment>
+        <translation>Tabuleiro objetivo, coluna %1, linha %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>glintrow::Form1</name>
+    <message>
+        <source>Glintrow - free puzzle game[%1]</source>
+        <extracomment>The main window&apos;s caption. %1 is the publisher&apos;s web address, in square brackets straight after the words.</extracomment>
+        <translation>Glintrow - jogo de raciocínio grátis[%1]</translation>
+    </message>
+    <message>
+        <source>Level %1...</source>
+        <extracomment>The banner shown before a level&apos;s boards appear; %1 is the level&apos;s number. The dots say that the boards are coming.</extracomment>
+        <translation>Nível %1...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Steps: %n</source>
+        <extracomment>What a screen reader says for the step counter; %n is the number of steps taken in the level.</extracomment>
+        <translation>
+            <numerusform>%n jogada</numerusform>
+            <numerusform>%n jogadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Level: %1</source>
+        <extracomment>What a screen reader says for the level panel; %1 is the level&apos;s number.</extracomment>
+        <translation>Nível: %1</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <extracomment>What a screen reader says as the banner shows; %1 is the level&apos;s number.</extracomment>
+        <translation>Nível %1</translation>
+    </message>
+    <message>
+        <source>Level complete</source>
+        <extracomment>What a screen reader says as the &quot;LEVEL COMPLETE!!!&quot; picture shows.</extracomment>
+        <translation>Nível concluído</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <extracomment>Menu title.</extracomment>
+        <translation>Jogo</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <extracomment>Menu command that starts again from level 1.</extracomment>
+        <translation>Novo jogo</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>Menu command that ends the program.</extracomment>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Other games</source>
+        <extracomment>Menu of the publisher&apos;s other games; its items are the games&apos; names, which stay as they are.</extracomment>
+        <translation>Outros jogos</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <extracomment>Menu title.</extracomment>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <extracomment>Menu command that opens the window with the rules, shown by a worked example.</extracomment>
+        <translation>Como jogar</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>Menu command that opens the window with the version and the credits.</extracomment>
+        <translation>Sobre</translation>
+    </message>
+</context>
+<context>
+    <name>glintrow::Form2</name>
+    <message>
+        <source>How to play</source>
+        <extracomment>Caption of the window that shows the rules by a worked example, in one picture.</extracomment>
+        <translation>Como jogar</translation>
+    </message>
+    <message>
+        <source>Select a ball of the level&apos;s moving colour, then click a cell diagonally next to it: the ball steps there and swaps with what stood there. Repeat until your board shows the same stripes as the goal board.</source>
+        <extracomment>The rules as a screen reader reads them from the picture of the worked example.</extracomment>
+        <translation>Selecione uma bola da cor móvel do nível e depois clique em uma casa vizinha na diagonal: a bola vai para lá e troca de lugar com o que estava ali. Repita até que o seu tabuleiro mostre as mesmas faixas do tabuleiro objetivo.</translation>
+    </message>
+</context>
+<context>
+    <name>glintrow::Form3</name>
+    <message>
+        <source>the Glintrow team</source>
+        <extracomment>The people who made the game, on a line of its own.</extracomment>
+        <translation>a equipe Glintrow</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <extracomment>Between rows of hyphens on the About text&apos;s first line; %1 is the version number.</extracomment>
+        <translation>Versão %1</translation>
+    </message>
+    <message>
+        <source>Published by %1</source>
+        <extracomment>%1 is the publisher&apos;s name.</extracomment>
+        <translation>Publicado por %1</translation>
+    </message>
+    <message>
+        <source>Support by e-mail:</source>
+        <extracomment>Followed by the support address on the next line.</extracomment>
+        <translation>Suporte por e-mail:</translation>
+    </message>
+    <message>
+        <source>Development and idea:</source>
+        <extracomment>Followed by who did it on the next line.</extracomment>
+        <translation>Desenvolvimento e ideia:</translation>
+    </message>
+    <message>
+        <source>Code and art:</source>
+        <extracomment>Followed by who did it on the next line.</extracomment>
+        <translation>Código e arte:</translation>
+    </message>
+    <message>
+        <source>(c) 2026 %1</source>
+        <extracomment>The copyright line; %1 is the publisher&apos;s name.</extracomment>
+        <translation>(c) 2026 %1</translation>
+    </message>
+    <message>
+        <source>About   Glintrow</source>
+        <extracomment>The About window&apos;s heading, three spaces before the name.</extracomment>
+        <translation>Sobre   Glintrow</translation>
+    </message>
+    <message>
+        <source>About Glintrow</source>
+        <extracomment>The About window&apos;s caption.</extracomment>
+        <translation>Sobre o Glintrow</translation>
+    </message>
+</context>
+<context>
+    <name>glintrow::PromoWindow</name>
+    <message>
+        <source>Marblefall - drop the marbles, match the rows!</source>
+        <extracomment>The caption above another game&apos;s advertisement. The game&apos;s name stays as it is.</extracomment>
+        <translation>Marblefall - solte as bolinhas, complete as fileiras!</translation>
+    </message>
+    <message>
+        <source>Hexaglow - light every hexagon!</source>
+        <extracomment>The caption above another game&apos;s advertisement. The game&apos;s name stays as it is.</extracomment>
+        <translation>Hexaglow - acenda cada hexágono!</translation>
+    </message>
+</context>
+</TS>
