@@ -7,6 +7,7 @@
 #include "Rods.h"
 #include "SceneBackground.h"
 #include "Tiles.h"
+#include "Words.h"
 
 #include <QPainter>
 
@@ -16,6 +17,8 @@ namespace {
 constexpr int kPieceValues = 6;
 const QSize kCell{64, 64};
 const QRectF kCellRect{0, 0, 64, 64};
+const QSize kPanelSize{350, 93};
+const QSize kCongratulationsSize{450, 80};
 
 void addPieces(std::vector<Picture>& pictures)
 {
@@ -51,10 +54,17 @@ std::vector<Picture> gamePictures()
     std::vector<Picture> pictures;
     addPieces(pictures);
     pictures.push_back({QStringLiteral("scene_background"), QSize(784, 510), drawSceneBackground});
-    pictures.push_back({QStringLiteral("panel_steps"), QSize(350, 93), drawStepPanel});
-    pictures.push_back({QStringLiteral("panel_level"), QSize(350, 93), drawLevelPanel});
+    const PictureWords english = englishWords();
+    pictures.push_back({QStringLiteral("panel_steps"), kPanelSize, [english](QPainter& p) {
+                            drawStepPanel(p, english.steps);
+                        }});
+    pictures.push_back({QStringLiteral("panel_level"), kPanelSize, [english](QPainter& p) {
+                            drawLevelPanel(p, english.level);
+                        }});
     pictures.push_back({QStringLiteral("name_strip"), QSize(175, 17), drawNameStrip});
-    pictures.push_back({QStringLiteral("congratulations"), QSize(450, 80), drawCongratulations});
+    pictures.push_back({QStringLiteral("congratulations"), kCongratulationsSize, [english](QPainter& p) {
+                            drawCongratulations(p, english.levelComplete);
+                        }});
     addRods(pictures);
     pictures.push_back({QStringLiteral("icon_window"), QSize(64, 64), [](QPainter& p) {
                             drawIconMotif(p, 64);
@@ -65,6 +75,30 @@ std::vector<Picture> gamePictures()
     pictures.push_back({QStringLiteral("help"), QSize(400, 520), drawHelpPicture});
     pictures.push_back({QStringLiteral("promo_marblefall"), QSize(480, 300), drawMarblefallPromo});
     pictures.push_back({QStringLiteral("promo_hexaglow"), QSize(480, 300), drawHexaglowPromo});
+    return pictures;
+}
+
+std::vector<Picture> letteredPictures(const QString& language, const PictureWords& words)
+{
+    const PictureWords english = englishWords();
+    const QString folder = language + QLatin1Char('/');
+    std::vector<Picture> pictures;
+    if (words.steps != english.steps) {
+        pictures.push_back({folder + QStringLiteral("panel_steps"), kPanelSize, [words](QPainter& p) {
+                                drawStepPanel(p, words.steps);
+                            }});
+    }
+    if (words.level != english.level) {
+        pictures.push_back({folder + QStringLiteral("panel_level"), kPanelSize, [words](QPainter& p) {
+                                drawLevelPanel(p, words.level);
+                            }});
+    }
+    if (words.levelComplete != english.levelComplete) {
+        pictures.push_back(
+            {folder + QStringLiteral("congratulations"), kCongratulationsSize, [words](QPainter& p) {
+                 drawCongratulations(p, words.levelComplete);
+             }});
+    }
     return pictures;
 }
 

@@ -18,8 +18,14 @@ struct Picture {
     std::function<void(QPainter&)> draw;
 };
 
-// Every picture compiled into the game, in the order the contact sheet shows them.
+struct PictureWords;
+
+// Every picture compiled into the game, in the order the contact sheet shows them, with English words.
 std::vector<Picture> gamePictures();
+
+// The pictures whose words `words` of `language` change, named "<language>/<picture>": the game
+// shows them in that language in place of the English ones.
+std::vector<Picture> letteredPictures(const QString& language, const PictureWords& words);
 
 // The application icon at one of the desktop's icon sizes.
 Picture hicolorIcon(int size);

@@ -58,4 +58,60 @@ QPainterPath textOfHeight(const QString& text, const QFont& font, const QRectF& 
     return mapInk(path, ink, QRectF(left, box.top(), width, box.height()));
 }
 
+namespace {
+
+// How far a word may drop below the English baseline to keep its accents inside the room, and
+// the steps of the search, in pixels and in shares of the width or the size.
+constexpr qreal kMostLowered = 6;
+constexpr qreal kLowerStep = 0.5;
+constexpr qreal kCondenseStep = 0.01;
+constexpr qreal kReduceStep = 0.01;
+constexpr qreal kLeastSize = 0.25;
+
+bool inside(const QPainterPath& path, const Room& room)
+{
+    for (const QPolygonF& polygon : path.toSubpathPolygons()) {
+        for (const QPointF& point : polygon) {
+            if (!room(point))
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+QPainterPath textInStyleOf(const QString& text, const QString& english, const QFont& font,
+                           const QRectF& englishBox, const Room& room)
+{
+    const QRectF englishInk = rawOutline(english, font).boundingRect();
+    const QPainterPath path = rawOutline(text, font);
+    const qreal centre = path.boundingRect().center().x();
+    const qreal scaleX = englishBox.width() / englishInk.width();
+    const qreal scaleY = englishBox.height() / englishInk.height();
+    // Placed by the middle of the capitals' band, which a reduced word keeps.
+    const auto placed = [&](qreal width, qreal size, qreal lowered) {
+        QTransform transform;
+        transform.translate(englishBox.center().x(), englishBox.center().y() + lowered);
+        transform.scale(scaleX * width * size, scaleY * size);
+        transform.translate(-centre, -englishInk.center().y());
+        return transform.map(path);
+    };
+    qreal width = 1;
+    qreal size = 1;
+    for (;;) {
+        for (int step = 0; step * kLowerStep <= kMostLowered; ++step) {
+            QPainterPath candidate = placed(width, size, step * kLowerStep);
+            if (inside(candidate, room))
+                return candidate;
+        }
+        if (width - kCondenseStep >= kMostCondensed)
+            width -= kCondenseStep;
+        else if (size - kReduceStep >= kLeastSize)
+            size -= kReduceStep;
+        else
+            return placed(width, size, 0); // no room that a word could read in: the check says so
+    }
+}
+
 } // namespace artgen

@@ -2,6 +2,7 @@
 
 #include "Colours.h"
 #include "Lettering.h"
+#include "Words.h"
 
 #include <QPainter>
 
@@ -11,8 +12,31 @@ namespace {
 const QRectF kPanelPicture{0, 0, 350, 93};
 const QRectF kPanelEllipse{4, 5, 337, 78};
 constexpr qreal kRimThickness = 2;
+// A translated word keeps this far inside the ellipse's face, and above the number's label
+// (which starts at y 48).
+constexpr qreal kFaceMargin = 2;
+constexpr qreal kAboveNumber = 46;
+// The congratulation's words keep to the English words' width and clear of the picture's edges.
+const QRectF kLevelCompleteRoom{kLevelCompleteBox.left(), 6, kLevelCompleteBox.width(), 68};
 
-void drawPanel(QPainter& p, const QString& word, const QRectF& wordBox)
+bool onPanelFace(const QPointF& point)
+{
+    const QRectF face =
+        kPanelEllipse.adjusted(kFaceMargin, kFaceMargin, -kFaceMargin, -kRimThickness - kFaceMargin);
+    const qreal dx = (point.x() - face.center().x()) / (face.width() / 2);
+    const qreal dy = (point.y() - face.center().y()) / (face.height() / 2);
+    return dx * dx + dy * dy <= 1 && point.y() <= kAboveNumber;
+}
+
+// English as it always was; another language in its style.
+QPainterPath lettering(const QString& words, const QString& english, const QRectF& box, const Room& room)
+{
+    if (words == english)
+        return textFillingBox(words, letteringFont(true), box);
+    return textInStyleOf(words, english, letteringFont(true), box, room);
+}
+
+void drawPanel(QPainter& p, const QPainterPath& word)
 {
     p.fillRect(kPanelPicture, colours::kScene);
     p.setPen(Qt::NoPen);
@@ -22,19 +46,19 @@ void drawPanel(QPainter& p, const QString& word, const QRectF& wordBox)
     p.setBrush(colours::kPanel);
     p.drawEllipse(kPanelEllipse.adjusted(0, 0, 0, -kRimThickness));
     p.setBrush(Qt::white);
-    p.drawPath(textFillingBox(word, letteringFont(true), wordBox));
+    p.drawPath(word);
 }
 
 } // namespace
 
-void drawStepPanel(QPainter& p)
+void drawStepPanel(QPainter& p, const QString& word)
 {
-    drawPanel(p, QStringLiteral("STEPS"), QRectF(133, 12, 82, 20));
+    drawPanel(p, lettering(word, englishWords().steps, kStepsWordBox, onPanelFace));
 }
 
-void drawLevelPanel(QPainter& p)
+void drawLevelPanel(QPainter& p, const QString& word)
 {
-    drawPanel(p, QStringLiteral("LEVEL"), QRectF(134, 13, 77, 18));
+    drawPanel(p, lettering(word, englishWords().level, kLevelWordBox, onPanelFace));
 }
 
 void drawNameStrip(QPainter& p)
@@ -46,13 +70,13 @@ void drawNameStrip(QPainter& p)
                             Qt::AlignRight));
 }
 
-void drawCongratulations(QPainter& p)
+void drawCongratulations(QPainter& p, const QString& words)
 {
     p.fillRect(QRectF(0, 0, 450, 80), colours::kScene);
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
-    p.drawPath(
-        textFillingBox(QStringLiteral("LEVEL COMPLETE!!!"), letteringFont(true), QRectF(18, 22, 411, 31)));
+    p.drawPath(lettering(words, englishWords().levelComplete, kLevelCompleteBox,
+                         [](const QPointF& point) { return kLevelCompleteRoom.contains(point); }));
 }
 
 } // namespace artgen

@@ -2,7 +2,9 @@
 //
 //   glintrow-artgen ASSETS_DIR [--desktop DESKTOP_DIR] [--contact-sheet FILE]
 //
-// ASSETS_DIR receives name.png and name@2x.png for every picture the game compiles in.
+// ASSETS_DIR receives name.png and name@2x.png for every picture the game compiles in, and
+// LANGUAGE/name.png and LANGUAGE/name@2x.png for each picture whose words a language of the
+// game's catalogues changes.
 // --desktop writes the application icon at each desktop size to
 //   DESKTOP_DIR/icons/hicolor/NxN/apps/example.glintrow.Glintrow.png.
 // --contact-sheet writes all pictures, 1x and 2x, labelled, on one sheet for review.
@@ -12,10 +14,12 @@
 #include "ContactSheet.h"
 #include "Icons.h"
 #include "Rendering.h"
+#include "Words.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QGuiApplication>
+#include <QTranslator>
 
 #include <cstdio>
 
@@ -32,10 +36,28 @@ bool save(const QImage& image, const QString& path)
     return false;
 }
 
-bool writeGamePictures(const QDir& assets)
+// Each language's lettered pictures, after the English ones.
+bool addLetteredPictures(std::vector<artgen::Picture>& pictures)
 {
     bool ok = true;
-    for (const artgen::Picture& picture : artgen::gamePictures()) {
+    for (const QString& language : artgen::catalogueLanguages()) {
+        QTranslator catalogue;
+        if (!artgen::loadCatalogue(catalogue, language)) {
+            std::fprintf(stderr, "glintrow-artgen: cannot read the catalogue of %s\n", qPrintable(language));
+            ok = false;
+            continue;
+        }
+        for (artgen::Picture& picture :
+             artgen::letteredPictures(language, artgen::translatedWords(catalogue)))
+            pictures.push_back(std::move(picture));
+    }
+    return ok;
+}
+
+bool writeGamePictures(const QDir& assets, const std::vector<artgen::Picture>& pictures)
+{
+    bool ok = true;
+    for (const artgen::Picture& picture : pictures) {
         ok = save(artgen::render(picture, 1), assets.filePath(picture.name + ".png")) && ok;
         ok = save(artgen::render(picture, 2), assets.filePath(picture.name + "@2x.png")) && ok;
     }
@@ -78,12 +100,14 @@ int main(int argc, char* argv[])
         parser.showHelp(2);
     }
 
-    bool ok = writeGamePictures(QDir(parser.positionalArguments().constFirst()));
+    std::vector<artgen::Picture> pictures = artgen::gamePictures();
+    bool ok = addLetteredPictures(pictures);
+    ok = writeGamePictures(QDir(parser.positionalArguments().constFirst()), pictures) && ok;
     if (parser.isSet(desktopOption)) {
         ok = writeDesktopIcons(QDir(parser.value(desktopOption))) && ok;
     }
     if (parser.isSet(sheetOption)) {
-        ok = save(artgen::contactSheet(artgen::gamePictures()), parser.value(sheetOption)) && ok;
+        ok = save(artgen::contactSheet(pictures), parser.value(sheetOption)) && ok;
     }
     return ok ? 0 : 1;
 }
