@@ -27,6 +27,6 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Recommended rather than required: the labels ask for Arial, whose metrics Liberation Sans has, and
 # Qt's Wayland plugin lets the game run natively on a Wayland session. Without either the game still
 # runs: in another font, or through XWayland, and an X11 desktop needs no Wayland plugin at all.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, qt6-wayland, qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
 include(CPack)
