@@ -47,12 +47,14 @@ soak:
 	cmake --build --preset test --target glintrow-monkey
 	QT_QPA_PLATFORM=offscreen build/test/tests/monkey/glintrow-monkey --events 1000000
 
-# Redraws every picture under assets/ (the generator is deterministic: nothing changes unless it did).
+# Redraws every picture under assets/ (the generator is deterministic: nothing changes unless it did),
+# in English and lettered in each language of the catalogues, and the two review sheets in docs/.
 art:
 	tools/install-deps run
 	cmake --preset release
-	cmake --build --preset release --target glintrow-artgen
+	cmake --build --preset release --target glintrow-artgen glintrow-language-sheet
 	./build/release/tools/artgen/glintrow-artgen assets --desktop desktop --contact-sheet docs/contact-sheet.png
+	./build/release/tools/language-sheet/glintrow-language-sheet docs/languages.png
 
 clean:
 	rm -rf build
