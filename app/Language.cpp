@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
@@ -56,6 +57,13 @@ QTranslator* installed(const QString& file, const QString& directory)
     return nullptr;
 }
 
+// Asked of the catalogue itself: listing them would compile a pattern, which costs the start more.
+bool isShipped(const QString& language)
+{
+    return QFile::exists(kCatalogues + QLatin1Char('/') + kCataloguePrefix + language +
+                         QStringLiteral(".qm"));
+}
+
 } // namespace
 
 QStringList shippedLanguages()
@@ -65,22 +73,6 @@ QStringList shippedLanguages()
     for (const QString& file : files)
         codes << file.mid(kCataloguePrefix.size()).chopped(3);
     return codes;
-}
-
-QString chooseLanguage(const QStringList& wanted, const QStringList& shipped)
-{
-    for (const QString& tag : wanted) {
-        const QLocale locale(tag);
-        if (locale.language() == QLocale::English)
-            return {};
-        if (locale.language() == QLocale::C || locale.language() == QLocale::AnyLanguage)
-            continue;
-        for (const QString& name : cataloguesFor(tag)) {
-            if (shipped.contains(name))
-                return name;
-        }
-    }
-    return {};
 }
 
 QString languageFromLocaleSettings()
@@ -93,7 +85,18 @@ QString languageFromLocaleSettings()
     if (isCLocale(messages))
         return {};
     // The toolkit reads LANGUAGE, or else the messages locale, into its list of wanted languages.
-    return chooseLanguage(QLocale::system().uiLanguages(), shippedLanguages());
+    for (const QString& tag : QLocale::system().uiLanguages()) {
+        const QLocale wanted(tag);
+        if (wanted.language() == QLocale::English)
+            return {};
+        if (wanted.language() == QLocale::C || wanted.language() == QLocale::AnyLanguage)
+            continue;
+        for (const QString& name : cataloguesFor(tag)) {
+            if (isShipped(name))
+                return name;
+        }
+    }
+    return {};
 }
 
 void useLanguage(const QString& language)
@@ -103,11 +106,12 @@ void useLanguage(const QString& language)
     setPictureLanguage(language);
     if (language.isEmpty())
         return;
-    gameCatalogue = installed(kCataloguePrefix + language, kCatalogues);
     // The toolkit's own words, such as those of a text box's context menu, come from the system's
-    // catalogues where they are installed; without them those few words stay English.
+    // catalogues where they are installed; without them those few words stay English. Installed
+    // first, it is asked last: the game's own texts never look into it.
     toolkitCatalogue =
         installed(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    gameCatalogue = installed(kCataloguePrefix + language, kCatalogues);
 }
 
 QString currentLanguage()

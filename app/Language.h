@@ -9,14 +9,12 @@ namespace glintrow {
 // catalogues ("de", "pt_BR").
 QStringList shippedLanguages();
 
-// The first of the player's languages (`wanted`: language tags, most wanted first, "de-DE" or
-// "de") that the game speaks, as a code of `shipped`; an empty string for English. A tag with a
-// territory matches that territory's catalogue, then its language's; English ends the search.
-QString chooseLanguage(const QStringList& wanted, const QStringList& shipped);
-
 // The language that the locale settings ask for, read as gettext reads them: LANGUAGE lists the
 // wanted languages, LC_ALL, LC_MESSAGES and LANG name the messages locale, and a C or POSIX (or
-// unset) messages locale means the program's own language, whatever LANGUAGE says.
+// unset) messages locale means the program's own language, whatever LANGUAGE says. The first wanted
+// language that the game speaks wins: a shipped code, or an empty string for English. A language
+// with a territory ("de-DE") matches that territory's catalogue, then its language's; English ends
+// the search.
 QString languageFromLocaleSettings();
 
 // Shows every window made from now on in `language` (a shipped code; empty for English): the
