@@ -25,12 +25,14 @@ lint:
 	cmake --build --preset test
 	tools/lint build/test
 
-# A .deb of the release build, with dependencies derived from the binary, checked by lintian.
+# A .deb of the release build, with dependencies derived from the binary, checked by lintian. CPack
+# gives the archives, and the directories it creates, modes from the umask: the usual one, whatever
+# the builder's, so that the same commit gives the same package.
 package:
 	tools/install-deps run package
 	cmake --preset release
 	cmake --build --preset release
-	cd build/release && cpack
+	cd build/release && umask 022 && cpack
 	lintian --fail-on error build/release/glintrow_*_$$(dpkg --print-architecture).deb
 
 # Builds the package twice from two clones of HEAD, the second elsewhere, later, with other file
