@@ -38,7 +38,6 @@ void Game::SetNextLevel()
     shell_.setCaption(GameLabel::Label2, std::to_string(iLevel_));
     const LevelRow row = levelRow(iLevel_);
     iMapMode_ = row.iMapMode;
-    // row.rule is the diagonal rule on every level, the only one BuildStepList knows.
     iterations_ = row.iterations;
     iSteper_ = row.iSteper;
     shell_.setCongratulationsVisible(false);
