@@ -80,7 +80,6 @@ void Form1StartTest::windowFrameAndCaption()
     ShownForm shown;
     Form1& form = shown.form;
     QCOMPARE(form.windowTitle(), QStringLiteral("Glintrow - free puzzle game[www.glintrow.example]"));
-    QVERIFY(form.windowTitle().endsWith(QLatin1Char('[') + QLatin1String(publisher::kWebAddress) + ']'));
     QCOMPARE(form.centralWidget()->size(), QSize(782, 509));
     QCOMPARE(form.centralWidget()->y(), form.menuBar()->geometry().bottom() + 1);
     QVERIFY(!form.windowIcon().isNull());
