@@ -123,6 +123,27 @@ TEST(LevelFlow, runsThroughAllLevelsAndBackToLevel1)
     EXPECT_EQ(f.game.iMapMode(), 1);
 }
 
+// The tests' and the monkey's way to a level: New Game, but on at that level.
+TEST(LevelFlow, startingAtALevelInMidGameShowsItsBannerThenItsBoards)
+{
+    GameFixture f;
+    f.buildSolved(4);
+    f.game.startAtLevel(37);
+    EXPECT_EQ(f.shell.removals, 1);
+    EXPECT_FALSE(f.game.board().exists());
+    EXPECT_EQ(f.shell.caption(GameLabel::Label2), "37");
+    EXPECT_EQ(f.shell.caption(GameLabel::Label3), "Level 37...");
+    EXPECT_TRUE(f.shell.banner);
+    EXPECT_TRUE(f.shell.enabled(GameTimer::Timer4));
+    f.game.Timer4Tick();
+    const LevelRow row = levelRow(37);
+    EXPECT_EQ(f.game.iLevel(), 37);
+    EXPECT_EQ(f.game.board().side(), row.iMapMode + 2);
+    EXPECT_EQ(f.game.iterations(), row.iterations);
+    EXPECT_EQ(f.game.iSteper(), row.iSteper);
+    EXPECT_EQ(f.game.iSteps(), 0);
+}
+
 TEST(LevelFlow, openingAMenuHidesTheCongratulationButTheAdvanceStillComes)
 {
     GameFixture f;
