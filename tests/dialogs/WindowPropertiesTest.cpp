@@ -6,11 +6,11 @@
 #include "Pictures.h"
 #include "PromoWindow.h"
 #include "Publisher.h"
+#include "WindowActions.h"
 
 #include <QClipboard>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -103,11 +103,9 @@ void WindowPropertiesTest::frameCaptionAndSize()
         QCOMPARE(window->size(), clientSize);
     QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
 
-    const QPoint screenCentre = window->screen()->availableGeometry().center();
-    QVERIFY2((window->geometry().center() - screenCentre).manhattanLength() <= 1,
-             qPrintable(QStringLiteral("window centre %1,%2")
-                            .arg(window->geometry().center().x())
-                            .arg(window->geometry().center().y())));
+    QVERIFY2(test::isCentredOnScreen(window.get()), qPrintable(QStringLiteral("window centre %1,%2")
+                                                                   .arg(window->geometry().center().x())
+                                                                   .arg(window->geometry().center().y())));
 }
 
 void WindowPropertiesTest::iconIsItsPicture_data()

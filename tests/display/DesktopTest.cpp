@@ -11,9 +11,9 @@
 #include "MainMenu.h"
 #include "PictureBox.h"
 #include "PromoWindow.h"
-#include "ScriptedRandom.h"
 #include "SessionBus.h"
-#include "StepChoices.h"
+#include "ShownWindows.h"
+#include "WindowActions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,6 +29,7 @@
 #include <utility>
 
 using namespace glintrow;
+using namespace glintrow::test;
 
 namespace {
 
@@ -55,28 +56,6 @@ QImage shownClientArea(const Form1& form)
     return window.copy(form.centralWidget()->geometry()).convertToFormat(QImage::Format_RGB32);
 }
 
-// A click through the platform window at the centre of a cell of the player's board.
-void clickPlayerCell(Form1& form, int c)
-{
-    const QWidget* cell = form.cells().playerCell(c);
-    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                      cell->mapTo(&form, cell->rect().center()));
-}
-
-void tick(Form1& form, GameTimer which)
-{
-    QVERIFY(form.timer(which).isActive());
-    QMetaObject::invokeMethod(&form.timer(which), "timeout");
-}
-
-// The game's windows with the main window shown, as at the program's start.
-struct ShownWindows {
-    ShownWindows() { form.show(); }
-    test::ScriptedRandom random;
-    GameWindows windows{&random};
-    Form1& form = windows.mainWindow();
-};
-
 } // namespace
 
 class DesktopTest : public QObject {
@@ -94,7 +73,7 @@ void DesktopTest::sceneFillsTheClientAreaAtTheDesignedSize()
 {
     ShownWindows shown;
     Form1& form = shown.form;
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(shown.exposed);
 
     // Whatever frame the desktop draws, at most one pixel of the scene is cut off on any side:
     // a column on the left and on the right, a row at the top.
@@ -108,7 +87,7 @@ void DesktopTest::aLargerWindowShowsTheSceneCentred()
 {
     ShownWindows shown;
     Form1& form = shown.form;
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(shown.exposed);
     QTRY_COMPARE(form.centralWidget()->size(), QSize(782, 509));
 
     const int d = 30;
@@ -123,19 +102,16 @@ void DesktopTest::aLevelIsPlayedAndSolvedThroughTheWindow()
 {
     ShownWindows shown;
     Form1& form = shown.form;
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(shown.exposed);
     form.menu().mnuGamePlayGame->trigger();
-    tick(form, GameTimer::Timer4);
+    QVERIFY(fire(form, GameTimer::Timer4));
 
     // Level 1 is scrambled by one step: the piece that moved steps back over the one it displaced.
-    const auto [moved, displaced] = test::stepThatSolves(form.game());
-    QVERIFY(moved >= 0 && displaced >= 0);
-    clickPlayerCell(form, moved);
-    clickPlayerCell(form, displaced);
+    QVERIFY(clickStepThatSolves(form));
 
-    tick(form, GameTimer::Timer3);
+    QVERIFY(fire(form, GameTimer::Timer3));
     QVERIFY(form.scene().lblCongratulations->isVisible());
-    tick(form, GameTimer::Timer2);
+    QVERIFY(fire(form, GameTimer::Timer2));
     QCOMPARE(form.game().iLevel(), 2);
     QVERIFY(form.scene().Label3->isVisible());
     QVERIFY(form.timer(GameTimer::Timer4).isActive());
@@ -154,7 +130,7 @@ void DesktopTest::closingEndsTheProgramWithEveryWindowOpen()
 
     ShownWindows shown;
     Form1& form = shown.form;
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(shown.exposed);
     // Each window is on screen before the next opens; How to play and About may hide again as
     // the next one becomes active, as they do for a player.
     const MainMenu& menu = form.menu();

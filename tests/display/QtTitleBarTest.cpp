@@ -1,11 +1,9 @@
 // On a Wayland compositor that draws no frames (weston here, mutter on GNOME) the toolkit draws the
 // title bar itself, through its EGL client-buffer integration, which loads the graphics driver. The
 // other Wayland runs go without that title bar; this one keeps the whole path.
-#include "Form1.h"
-#include "GameWindows.h"
 #include "KeepModulesMapped.h"
-#include "ScriptedRandom.h"
 #include "SessionBus.h"
+#include "ShownWindows.h"
 
 #include <QApplication>
 #include <QTest>
@@ -22,11 +20,9 @@ private slots:
 
 void QtTitleBarTest::theMainWindowHasTheToolkitsTitleBar()
 {
-    test::ScriptedRandom random;
-    GameWindows windows{&random};
-    Form1& form = windows.mainWindow();
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    test::ShownWindows shown;
+    QVERIFY(shown.exposed);
+    const Form1& form = shown.form;
     test::keepLoadedModulesMapped();
 
     // The decoration's margins are the frame around the client area; a title bar is the tallest.
