@@ -3,10 +3,11 @@
 // not); the test's environment says what to expect:
 //   GLINTROW_EXPECTED_FRAME  "compositor": sway draws each window's title bar, the toolkit none;
 //                            "toolkit": the toolkit draws its own title bar.
-//   GLINTROW_EXPECTED_MESA   "none": with every window open, no EGL driver is mapped; "mapped":
-//                            the toolkit loaded its EGL integration, as the player's own setting
-//                            asked. Unset: not checked.
+//   GLINTROW_EXPECTED_MESA   "none": as each window shows, no EGL driver is mapped; "mapped": the
+//                            toolkit loaded its EGL integration, as the player's own setting
+//                            asked. Unset: not checked (the toolkit's title bar needs it).
 #include "WaylandFrames.h"
+#include "ActivationWatch.h"
 #include "Form1.h"
 #include "Form2.h"
 #include "Form3.h"
@@ -103,11 +104,9 @@ class WaylandFramesTest : public QObject {
 
 private slots:
     void initTestCase();
-    void init();
     void cleanup();
     void everyWindowHasOneFrame_data();
     void everyWindowHasOneFrame();
-    void noEglDriverWithEveryWindowOpen();
     void theWebBrowserGetsThePlayersEnvironment();
     void cleanupTestCase();
 
@@ -115,7 +114,10 @@ private:
     QWidget* open(const QString& window);
 
     std::unique_ptr<GameWindows> m_windows;
-    bool m_mainWindowWasActive = false;
+    ActivationWatch m_activations;
+    // sway (found through its control socket) activates each new window; a headless weston, with
+    // no seat, activates none.
+    const bool m_compositorActivates = qEnvironmentVariableIsSet("SWAYSOCK");
 };
 
 void WaylandFramesTest::initTestCase()
@@ -124,11 +126,8 @@ void WaylandFramesTest::initTestCase()
     // As the game starts: the main window is the first one.
     m_windows = showMainWindow();
     QVERIFY(QTest::qWaitForWindowExposed(&m_windows->mainWindow()));
-}
-
-void WaylandFramesTest::init()
-{
-    m_mainWindowWasActive = m_windows->mainWindow().isActiveWindow();
+    if (m_compositorActivates)
+        QTRY_VERIFY(m_activations.activated == &m_windows->mainWindow());
 }
 
 // Each case starts from the main window alone. Where the compositor gives the activation back to the
@@ -137,8 +136,8 @@ void WaylandFramesTest::init()
 void WaylandFramesTest::cleanup()
 {
     m_windows->secondaryWindows().closeAll();
-    if (m_mainWindowWasActive)
-        QTRY_VERIFY(m_windows->mainWindow().isActiveWindow());
+    if (m_compositorActivates)
+        QTRY_VERIFY(m_activations.activated == &m_windows->mainWindow());
 }
 
 void WaylandFramesTest::cleanupTestCase()
@@ -181,33 +180,29 @@ void WaylandFramesTest::everyWindowHasOneFrame()
     QWidget* shown = open(window);
     QVERIFY(shown != nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(shown));
+    if (m_compositorActivates)
+        QTRY_VERIFY(m_activations.activated == shown);
     const QMargins toolkitFrame = shown->windowHandle()->frameMargins();
 
-    const QByteArray expected = qgetenv("GLINTROW_EXPECTED_FRAME");
-    if (expected == "toolkit") {
+    const QByteArray expectedFrame = qgetenv("GLINTROW_EXPECTED_FRAME");
+    if (expectedFrame == "toolkit") {
         QVERIFY2(toolkitFrame.top() > toolkitFrame.bottom(), "no title bar of the toolkit's");
-        return;
+    } else {
+        QCOMPARE(expectedFrame, QByteArray("compositor"));
+        QCOMPARE(toolkitFrame, QMargins());
+        // "normal" is sway's own title bar and border; a window that draws its own frame shows
+        // "csd". sway lists a window once it has its first picture, which may come after the
+        // toolkit's exposure.
+        QTRY_COMPARE(swayContainer(shown->windowTitle()).value(QStringLiteral("border")).toString(),
+                     QStringLiteral("normal"));
     }
-    QCOMPARE(expected, QByteArray("compositor"));
-    QCOMPARE(toolkitFrame, QMargins());
-    // "normal" is sway's own title bar and border; a window that draws its own frame shows "csd".
-    // sway lists a window once it has its first picture, which may come after the toolkit's exposure.
-    QTRY_COMPARE(swayContainer(shown->windowTitle()).value(QStringLiteral("border")).toString(),
-                 QStringLiteral("normal"));
-}
 
-void WaylandFramesTest::noEglDriverWithEveryWindowOpen()
-{
-    const QByteArray expected = qgetenv("GLINTROW_EXPECTED_MESA");
-    if (expected.isEmpty())
-        QSKIP("the toolkit's title bar needs its EGL integration here");
-    for (const char* window : {"How to play", "About", "promotion 0", "promotion 1"})
-        QVERIFY(QTest::qWaitForWindowExposed(open(QString::fromLatin1(window))));
-
+    // Each window is made as it shows: whatever it needed is mapped by now.
+    const QByteArray expectedMesa = qgetenv("GLINTROW_EXPECTED_MESA");
     const QStringList mapped = eglLibrariesMapped();
-    if (expected == "none")
+    if (expectedMesa == "none")
         QVERIFY2(mapped.isEmpty(), qPrintable(mapped.join(u' ')));
-    else
+    else if (expectedMesa == "mapped")
         QVERIFY2(!mapped.isEmpty(), "the player's choice of the toolkit's integration was overridden");
 }
 
@@ -215,7 +210,7 @@ void WaylandFramesTest::noEglDriverWithEveryWindowOpen()
 // stand-in that records the environment it was started with.
 void WaylandFramesTest::theWebBrowserGetsThePlayersEnvironment()
 {
-    PromoWindow* promo = qobject_cast<PromoWindow*>(open(QStringLiteral("promotion 0")));
+    auto* promo = qobject_cast<PromoWindow*>(open(QStringLiteral("promotion 0")));
     QVERIFY(promo != nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(promo));
     QWidget* picture = promo->findChild<QWidget*>(QStringLiteral("picture"));
