@@ -1,6 +1,8 @@
 #include "WaylandFrames.h"
 
-#include <wayland-client.h>
+#include <wayland-client-protocol.h>
+
+#include <dlfcn.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -22,6 +24,37 @@ bool isSet(const char* name)
     return std::getenv(name) != nullptr;
 }
 
+// The calls of libwayland-client that the question takes. The library is opened only where the
+// toolkit goes to Wayland, whose plugin maps it next anyway (so it stays open): an X11 start maps
+// none of it, and the game's package needs it no more than it needs the toolkit's Wayland plugin.
+struct WaylandClient {
+    void* library = dlopen("libwayland-client.so.0", RTLD_NOW | RTLD_LOCAL);
+
+    template <typename Function> Function find(const char* name) const
+    {
+        return library != nullptr ? reinterpret_cast<Function>(dlsym(library, name)) : nullptr;
+    }
+
+    decltype(&wl_display_connect) connect = find<decltype(&wl_display_connect)>("wl_display_connect");
+    decltype(&wl_display_roundtrip) roundtrip = find<decltype(&wl_display_roundtrip)>("wl_display_roundtrip");
+    decltype(&wl_display_disconnect) disconnect =
+        find<decltype(&wl_display_disconnect)>("wl_display_disconnect");
+    decltype(&wl_proxy_marshal_flags) marshal =
+        find<decltype(&wl_proxy_marshal_flags)>("wl_proxy_marshal_flags");
+    decltype(&wl_proxy_get_version) version = find<decltype(&wl_proxy_get_version)>("wl_proxy_get_version");
+    decltype(&wl_proxy_add_listener) addListener =
+        find<decltype(&wl_proxy_add_listener)>("wl_proxy_add_listener");
+    decltype(&wl_proxy_destroy) destroy = find<decltype(&wl_proxy_destroy)>("wl_proxy_destroy");
+    const wl_interface* registryInterface = find<const wl_interface*>("wl_registry_interface");
+
+    bool complete() const
+    {
+        return connect != nullptr && roundtrip != nullptr && disconnect != nullptr && marshal != nullptr &&
+               version != nullptr && addListener != nullptr && destroy != nullptr &&
+               registryInterface != nullptr;
+    }
+};
+
 void noteDecorationManager(void* data, wl_registry* /*registry*/, std::uint32_t /*name*/,
                            const char* interface, std::uint32_t /*version*/)
 {
@@ -35,16 +68,23 @@ void ignoreRemoval(void* /*data*/, wl_registry* /*registry*/, std::uint32_t /*na
 // compositor that cannot be reached is left to the toolkit, which then falls back or reports it.
 bool compositorDrawsFrames()
 {
-    wl_display* display = wl_display_connect(nullptr);
+    const WaylandClient client;
+    if (!client.complete())
+        return false;
+    wl_display* display = client.connect(nullptr);
     if (display == nullptr)
         return false;
+    // What wl_display_get_registry and wl_registry_add_listener do, through the opened library.
+    auto* displayProxy = reinterpret_cast<wl_proxy*>(display);
+    wl_proxy* registry = client.marshal(displayProxy, WL_DISPLAY_GET_REGISTRY, client.registryInterface,
+                                        client.version(displayProxy), 0, nullptr);
     bool offered = false;
     static const wl_registry_listener listener{noteDecorationManager, ignoreRemoval};
-    wl_registry* registry = wl_display_get_registry(display);
-    wl_registry_add_listener(registry, &listener, &offered);
-    const bool answered = wl_display_roundtrip(display) >= 0;
-    wl_registry_destroy(registry);
-    wl_display_disconnect(display);
+    client.addListener(registry, reinterpret_cast<void (**)()>(const_cast<wl_registry_listener*>(&listener)),
+                       &offered);
+    const bool answered = client.roundtrip(display) >= 0;
+    client.destroy(registry);
+    client.disconnect(display);
     return answered && offered;
 }
 
