@@ -2,6 +2,7 @@
 
 #include "Form1.h"
 #include "GameWindows.h"
+#include "WaylandFrames.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -22,6 +23,8 @@ std::unique_ptr<GameWindows> showMainWindow()
     const QRect screen = form.screen()->availableGeometry();
     form.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, form.size(), screen));
     form.show();
+    // The first window has settled how the toolkit draws frames.
+    restorePlayersEnvironment();
     return windows;
 }
 

@@ -2,12 +2,14 @@
 #include "GameStart.h"
 #include "GameWindows.h"
 #include "SessionBus.h"
+#include "WaylandFrames.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
     glintrow::keepSessionBusFromStarting();
+    glintrow::leaveFramesToCompositor(argc, argv);
     glintrow::beginOpeningDisplay();
     QApplication application(argc, argv);
     glintrow::endOpeningDisplay();

@@ -2,11 +2,13 @@
 #include "FirstPaintQuits.h"
 #include "GameStart.h"
 #include "GameWindows.h"
+#include "WaylandFrames.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    glintrow::leaveFramesToCompositor(argc, argv);
     QApplication application(argc, argv);
     glintrow::prepareApplication(application);
     // Watching before the window exists: its first paint may come as soon as it is shown.

@@ -116,6 +116,10 @@ void WindowPropertiesTest::iconIsItsPicture_data()
 
     QTest::newRow("How to play") << WindowFactory([] { return new Form2; }) << "icon_window" << QSize(64, 64);
     QTest::newRow("About") << WindowFactory([] { return new Form3; }) << "icon_about" << QSize(16, 16);
+    for (const auto& game : publisher::kOtherGames) {
+        QTest::newRow(game.title) << WindowFactory([&game] { return new PromoWindow(game); }) << "icon_window"
+                                  << QSize(64, 64);
+    }
 }
 
 void WindowPropertiesTest::iconIsItsPicture()

@@ -1,5 +1,6 @@
 // The game on a real display server: X11 with and without a window manager, and Wayland. Run by
 // with-x11 and with-weston, which start the server and stop it again.
+#include "ActivationWatch.h"
 #include "BoardCells.h"
 #include "CellWidget.h"
 #include "Form1.h"
@@ -128,11 +129,17 @@ void DesktopTest::closingEndsTheProgramWithEveryWindowOpen()
 {
     QFETCH(bool, byExit);
 
+    ActivationWatch activations;
     ShownWindows shown;
     Form1& form = shown.form;
     QVERIFY(shown.exposed);
     // Each window is on screen before the next opens; How to play and About may hide again as
-    // the next one becomes active, as they do for a player.
+    // the next one becomes active, as they do for a player. Where a window manager activates
+    // windows, each activation is awaited: a late one for the window before would hide How to play
+    // or About just after they appeared.
+    const bool managerActivates = qEnvironmentVariableIsSet("GLINTROW_WINDOW_MANAGER");
+    if (managerActivates)
+        QTRY_VERIFY(activations.activated == &form);
     const MainMenu& menu = form.menu();
     const SecondaryWindows& others = shown.windows.secondaryWindows();
     const std::array<std::pair<QAction*, std::function<QWidget*()>>, 4> openings{{
@@ -156,6 +163,8 @@ void DesktopTest::closingEndsTheProgramWithEveryWindowOpen()
     for (const auto& [command, window] : openings) {
         command->trigger();
         QVERIFY(QTest::qWaitForWindowExposed(window()));
+        if (managerActivates)
+            QTRY_VERIFY(activations.activated == window());
     }
 
     QTimer::singleShot(0, &form, [&] {
