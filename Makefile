@@ -60,7 +60,8 @@ art:
 	tools/install-deps run
 	cmake --preset release
 	cmake --build --preset release --target glintrow-artgen
-	./build/release/tools/artgen/glintrow-artgen assets --desktop desktop --contact-sheet docs/contact-sheet.png
+	./build/release/tools/artgen/glintrow-artgen assets --desktop desktop --contact-sheet docs/contact-sheet.png \
+	  --vision-sheet docs/shapes-vision.png
 
 clean:
 	rm -rf build

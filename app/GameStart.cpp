@@ -1,7 +1,9 @@
 #include "GameStart.h"
 
+#include "CommandLine.h"
 #include "Form1.h"
 #include "GameWindows.h"
+#include "ProjectInfo.h"
 #include "WaylandFrames.h"
 
 #include <QApplication>
@@ -13,13 +15,14 @@ namespace glintrow {
 void prepareApplication(QApplication& application)
 {
     application.setApplicationName(QStringLiteral("Glintrow"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("example.glintrow.Glintrow"));
+    QGuiApplication::setDesktopFileName(QLatin1String(project::kAppId));
 }
 
-std::unique_ptr<GameWindows> showMainWindow()
+std::unique_ptr<GameWindows> showMainWindow(const StartOptions& options)
 {
     auto windows = std::make_unique<GameWindows>();
     Form1& form = windows->mainWindow();
+    form.setShapesShown(options.shapes);
     const QRect screen = form.screen()->availableGeometry();
     form.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, form.size(), screen));
     form.show();
