@@ -4,6 +4,7 @@
 // over the main window's menus), one click on the main window brings its menus back within reach.
 // The pointer is moved and clicked for real, through the X server that mutter is nested in.
 #include "ActivationWatch.h"
+#include "CommandLine.h"
 #include "Form1.h"
 #include "Form2.h"
 #include "Form3.h"
@@ -101,7 +102,7 @@ private:
 void GnomeWindowsTest::initTestCase()
 {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
-    m_windows = showMainWindow();
+    m_windows = showMainWindow(StartOptions{});
     QVERIFY(QTest::qWaitForWindowExposed(&form()));
     // The title bar has loaded the graphics driver by now (see toolkit-title-bar-lsan.supp).
     glintrow::test::keepLoadedModulesMapped();

@@ -8,6 +8,7 @@
 //                            asked. Unset: not checked (the toolkit's title bar needs it).
 #include "WaylandFrames.h"
 #include "ActivationWatch.h"
+#include "CommandLine.h"
 #include "Form1.h"
 #include "Form2.h"
 #include "Form3.h"
@@ -125,7 +126,7 @@ void WaylandFramesTest::initTestCase()
 {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
     // As the game starts: the main window is the first one.
-    m_windows = showMainWindow();
+    m_windows = showMainWindow(StartOptions{});
     QVERIFY(QTest::qWaitForWindowExposed(&m_windows->mainWindow()));
     // Whatever graphics driver the first window loaded is mapped by now (see
     // toolkit-title-bar-lsan.supp).

@@ -1,9 +1,13 @@
 // Shapes on the balls for players who cannot tell the colours apart: the S key switches both boards
 // between the plain and the shaped pieces, and a screen reader hears which; --shapes starts with
 // them. A player who never asks sees nothing of it.
+#include "BoardCells.h"
+#include "CellWidget.h"
 #include "CommandLine.h"
+#include "Game.h"
 #include "GameStart.h"
 #include "GameWindows.h"
+#include "PictureBox.h"
 #include "Pictures.h"
 #include "ShownWindows.h"
 #include "StepChoices.h"
@@ -164,11 +168,11 @@ private slots:
         form.menu().mnuGamePlayGame->trigger();
         form.game().Timer4Tick();
         QCOMPARE(cellsOutOfLook(form, kShapedLook), QStringList());
-        const auto [moved, displaced] = test::stepThatSolves(form.game());
-        QVERIFY(moved >= 0 && displaced >= 0);
-        clickAt(form, centreInWindow(form.cells().playerCell(moved)));
+        const std::optional<Step> step = test::stepThatSolves(form.game());
+        QVERIFY(step.has_value());
+        clickPlayerCell(form, step->from);
         QCOMPARE(cellsOutOfLook(form, kShapedLook), QStringList());
-        clickAt(form, centreInWindow(form.cells().playerCell(displaced)));
+        clickPlayerCell(form, step->to);
         QVERIFY(form.game().bLevelUp());
         form.game().Timer3Tick();
         form.game().Timer2Tick();
