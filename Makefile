@@ -1,7 +1,7 @@
 # The two commands of the README, `make run` and `make test`, and the others. Each target first
 # installs what it needs and is missing (tools/install-deps, by purpose), so every one works on a
 # fresh Debian 12 machine, as root or through sudo; `make run` installs nothing beyond playing.
-.PHONY: run test lint package bench soak art clean
+.PHONY: run test lint package reproducible bench soak art clean
 
 # Builds the game alone (no tests, benchmarks or art generator) and starts it.
 run:
@@ -25,13 +25,21 @@ lint:
 	cmake --build --preset test
 	tools/lint build/test
 
-# A .deb of the release build, with dependencies derived from the binary, checked by lintian.
+# A .deb of the release build, with dependencies derived from the binary, checked by lintian. CPack
+# gives the archives, and the directories it creates, modes from the umask: the usual one, whatever
+# the builder's, so that the same commit gives the same package.
 package:
 	tools/install-deps run package
 	cmake --preset release
 	cmake --build --preset release
-	cd build/release && cpack
+	cd build/release && umask 022 && cpack
 	lintian --fail-on error build/release/glintrow_*_$$(dpkg --print-architecture).deb
+
+# Builds the package twice from two clones of HEAD, the second elsewhere, later, with other file
+# times, umask and user, and checks that the two are the same byte for byte (two release builds: slow).
+reproducible:
+	tools/install-deps run package
+	tools/check-reproducible
 
 bench:
 	tools/install-deps run bench
@@ -48,12 +56,13 @@ soak:
 	QT_QPA_PLATFORM=offscreen build/test/tests/monkey/glintrow-monkey --events 1000000
 
 # Redraws every picture under assets/ (the generator is deterministic: nothing changes unless it did),
-# in English and lettered in each language of the catalogues, and the two review sheets in docs/.
+# in English and lettered in each language of the catalogues, and the review sheets in docs/.
 art:
 	tools/install-deps run
 	cmake --preset release
 	cmake --build --preset release --target glintrow-artgen glintrow-language-sheet
-	./build/release/tools/artgen/glintrow-artgen assets --desktop desktop --contact-sheet docs/contact-sheet.png
+	./build/release/tools/artgen/glintrow-artgen assets --desktop desktop --contact-sheet docs/contact-sheet.png \
+	  --vision-sheet docs/shapes-vision.png
 	./build/release/tools/language-sheet/glintrow-language-sheet docs/languages.png
 
 clean:

@@ -86,6 +86,38 @@ QString noDisplayLine()
     return QStringLiteral("glintrow: found no display to open: tried %1").arg(all);
 }
 
+// Whether every platform the toolkit gave up failed for want of a display: it said that it could
+// not connect to one before it gave that platform up. A plugin that is missing or broken fails
+// for another reason, which the one line alone would hide.
+bool onlyDisplaysWereMissing()
+{
+    static const QRegularExpression noDisplay(
+        QStringLiteral("could not connect to display|Failed to create wl_display"));
+    static const QRegularExpression gaveUp(QStringLiteral("Could not (load|find) the Qt platform plugin"));
+    bool displayMissing = false;
+    bool anyGivenUp = false;
+    for (const HeldMessage& message : held) {
+        if (message.text.contains(noDisplay)) {
+            displayMissing = true;
+        } else if (message.text.contains(gaveUp)) {
+            if (!displayMissing)
+                return false;
+            anyGivenUp = true;
+            displayMissing = false;
+        }
+    }
+    return anyGivenUp;
+}
+
+void passOnHeld()
+{
+    for (const HeldMessage& message : held)
+        passOn(message.type,
+               QMessageLogContext(message.file, message.line, message.function, message.category),
+               message.text);
+    held.clear();
+}
+
 void holdOrFail(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     QMutexLocker lock(&heldLock);
@@ -99,6 +131,9 @@ void holdOrFail(QtMsgType type, const QMessageLogContext& context, const QString
         return;
     }
     std::fprintf(stderr, "%s\n", qPrintable(noDisplayLine()));
+    // The toolkit's own words follow, unless they only repeat that there was no display.
+    if (!onlyDisplaysWereMissing())
+        passOnHeld();
     // Straight out: the application object is half built, so no destructor may run now.
     std::_Exit(1);
 }
@@ -114,11 +149,7 @@ void endOpeningDisplay()
 {
     qInstallMessageHandler(passOn);
     const QMutexLocker lock(&heldLock);
-    for (const HeldMessage& message : held)
-        passOn(message.type,
-               QMessageLogContext(message.file, message.line, message.function, message.category),
-               message.text);
-    held.clear();
+    passOnHeld();
 }
 
 } // namespace glintrow

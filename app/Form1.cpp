@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 
 #include <future>
 
@@ -49,6 +50,7 @@ Form1::Form1(RandomSource* random)
     setUpTimers();
     connectMenu();
     connectCells();
+    setUpShapesKey();
 }
 
 Form1::~Form1() = default;
@@ -117,6 +119,45 @@ void Form1::connectCells()
         showSelection();
     });
     connect(cells_, &BoardCells::playerBoardHovered, this, [this] { game_->playerBoardHovered(); });
+}
+
+// The S key anywhere in the main window, the boards included: their cells leave it unused. Held
+// down, it switches once.
+void Form1::setUpShapesKey()
+{
+    auto* key = new QShortcut(QKeySequence(Qt::Key_S), this);
+    key->setAutoRepeat(false);
+    connect(key, &QShortcut::activated, this, &Form1::switchShapes);
+    // A notification of a single transparent pixel, in the corner of the scene's bevel: assistive
+    // tools hear it as it comes into sight, a mouse player never sees or hits it.
+    shapesNotice_ = new QWidget(scene_.PicBack);
+    shapesNotice_->setObjectName(QStringLiteral("shapesNotice"));
+    shapesNotice_->setGeometry(0, 0, 1, 1);
+    shapesNotice_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAccessibleRole(shapesNotice_, QAccessible::Notification);
+    shapesNotice_->hide();
+}
+
+void Form1::setShapesShown(bool shown)
+{
+    cells_->setShapesShown(shown);
+}
+
+bool Form1::shapesShown() const
+{
+    return cells_->shapesShown();
+}
+
+// Told like the banner: the toolkit reports the notice's first show, later ones are ours to report.
+void Form1::switchShapes()
+{
+    setShapesShown(!shapesShown());
+    shapesNotice_->setAccessibleName(shapesShown() ? QStringLiteral("Shapes on")
+                                                   : QStringLiteral("Shapes off"));
+    const bool firstShow = shapesNotice_->isHidden();
+    shapesNotice_->show();
+    if (!firstShow)
+        tellAssistiveTools(shapesNotice_, QAccessible::ObjectShow);
 }
 
 // A step carries the selection with the piece without a new highlight: the cells learn where

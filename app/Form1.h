@@ -34,6 +34,11 @@ public:
     // Keeps the scene centred in the client area below the menu bar.
     void SetInterface();
 
+    // A glyph on every ball of both boards, or the plain balls. It lasts for the run: the command
+    // line sets it at the start, and the S key switches it, which a screen reader hears.
+    void setShapesShown(bool shown);
+    bool shapesShown() const;
+
     // GameShell
     void showSeparator(int cellsPerSide, int left, int top) override;
     void placeCell(int c, int column, int row, const BoardGeometry& board) override;
@@ -64,6 +69,8 @@ private:
     void connectMenu();
     void connectCells();
     void showSelection();
+    void setUpShapesKey();
+    void switchShapes();
     void runExitSequence();
     void nameCaptions();
 
@@ -77,6 +84,8 @@ private:
     std::unique_ptr<Game> game_;
     // Assistive tools were last told that the banner shows, not that the boards cover it.
     bool bannerShowing_ = false;
+    // Says "Shapes on" or "Shapes off" to assistive tools; nothing of it shows on screen.
+    QWidget* shapesNotice_ = nullptr;
     // The numbers the labels show, for the words a screen reader hears around them.
     int steps_ = 0;
     int bannerLevel_ = 0;

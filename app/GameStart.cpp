@@ -1,8 +1,11 @@
 #include "GameStart.h"
 
+#include "CommandLine.h"
 #include "Form1.h"
 #include "GameWindows.h"
 #include "Language.h"
+#include "ProjectInfo.h"
+#include "WaylandFrames.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -13,18 +16,21 @@ namespace glintrow {
 void prepareApplication(QApplication& application)
 {
     application.setApplicationName(QStringLiteral("Glintrow"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("example.glintrow.Glintrow"));
+    QGuiApplication::setDesktopFileName(QLatin1String(project::kAppId));
     // Before any window exists: each takes its words and pictures as it is made.
     useLanguage(languageFromLocaleSettings());
 }
 
-std::unique_ptr<GameWindows> showMainWindow()
+std::unique_ptr<GameWindows> showMainWindow(const StartOptions& options)
 {
     auto windows = std::make_unique<GameWindows>();
     Form1& form = windows->mainWindow();
+    form.setShapesShown(options.shapes);
     const QRect screen = form.screen()->availableGeometry();
     form.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, form.size(), screen));
     form.show();
+    // The first window has settled how the toolkit draws frames.
+    restorePlayersEnvironment();
     return windows;
 }
 

@@ -7,10 +7,11 @@ class QApplication;
 namespace glintrow {
 
 class GameWindows;
+struct StartOptions;
 
 // What the program does from the start to the event loop, shared by main() and the start-up probe.
 void prepareApplication(QApplication& application);
-// The program's windows, the main one shown centred on the screen.
-std::unique_ptr<GameWindows> showMainWindow();
+// The program's windows, the main one shown centred on the screen, as the command line asked.
+std::unique_ptr<GameWindows> showMainWindow(const StartOptions& options);
 
 } // namespace glintrow

@@ -7,6 +7,7 @@
 #include "SecondaryWindows.h"
 
 #include <QDesktopServices>
+#include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QUrl>
@@ -60,6 +61,7 @@ PromoWindow::PromoWindow(const publisher::OtherGame& game)
     setAccessibleRole(this, QAccessible::Window);
     setWindowTitle(QString::fromUtf8(game.title));
     setAccessibleName(windowTitle());
+    setWindowIcon(QIcon(loadPicture(QStringLiteral("icon_window"))));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::black);
     setPalette(palette);

@@ -1,17 +1,24 @@
+#include "CommandLine.h"
 #include "DisplayCheck.h"
 #include "GameStart.h"
 #include "GameWindows.h"
 #include "SessionBus.h"
+#include "WaylandFrames.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    // Before the application object: --help, --version and a wrong option need no display.
+    const glintrow::CommandLine commandLine = glintrow::readCommandLine(glintrow::argumentList(argc, argv));
+    if (commandLine.exitStatus)
+        return glintrow::printAndEnd(commandLine);
     glintrow::keepSessionBusFromStarting();
+    glintrow::leaveFramesToCompositor(argc, argv);
     glintrow::beginOpeningDisplay();
     QApplication application(argc, argv);
     glintrow::endOpeningDisplay();
     glintrow::prepareApplication(application);
-    const std::unique_ptr<glintrow::GameWindows> windows = glintrow::showMainWindow();
+    const std::unique_ptr<glintrow::GameWindows> windows = glintrow::showMainWindow(commandLine.options);
     return application.exec();
 }

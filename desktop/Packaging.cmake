@@ -29,4 +29,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # runs: in another font, or through XWayland, and an X11 desktop needs no Wayland plugin at all.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, qt6-wayland, qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
+# The same commit gives the same package, byte for byte: the archives' times come from the commit,
+# not from the build's clock (CPack makes every owner root; `make package` sets the umask that the
+# modes of the archives and of the directories in them come from).
+set(CPACK_GLINTROW_SOURCE_DATE_EPOCH ${GLINTROW_SOURCE_DATE_EPOCH})
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/PackageTime.cmake)
 include(CPack)

@@ -44,13 +44,19 @@ void Game::selectStartingPiece()
 {
     for (int c = 0; c < board_.cellCount(); ++c) {
         if (board_.playValue(c) == iSteper_) {
-            iSelect1_ = c;
-            bObjSelected_ = true;
-            shell_.showHighlighted(c, iSteper_);
+            selectPiece(c);
             return;
         }
     }
     assert(false && "every value occupies n + 1 cells");
+}
+
+// Cell c holds a piece of the moving value: it becomes the selected one, shown with its X.
+void Game::selectPiece(int c)
+{
+    iSelect1_ = c;
+    bObjSelected_ = true;
+    shell_.showHighlighted(c, iSteper_);
 }
 
 void Game::LoadObjects()

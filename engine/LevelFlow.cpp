@@ -37,7 +37,6 @@ void Game::SetNextLevel()
     shell_.setCaption(GameLabel::Label2, iLevel_);
     const LevelRow row = levelRow(iLevel_);
     iMapMode_ = row.iMapMode;
-    // row.rule is the diagonal rule on every level, the only one BuildStepList knows.
     iterations_ = row.iterations;
     iSteper_ = row.iSteper;
     shell_.setCongratulationsVisible(false);
@@ -49,15 +48,21 @@ void Game::SetNextLevel()
 
 void Game::newGameCommand()
 {
-    // A pending advance or solved-level tick would otherwise act on the new game and skip
-    // level 1 (or build two sets of boards): New Game always starts afresh at level 1.
+    startAtLevel(1);
+}
+
+void Game::startAtLevel(int level)
+{
+    assert(level >= 1 && level <= kLevelCount);
+    // A pending advance or solved-level tick would otherwise act on the new game and skip its
+    // first level (or build two sets of boards): the game always starts afresh.
     enableTimer(GameTimer::Timer2, false);
     enableTimer(GameTimer::Timer3, false);
     shell_.setCongratulationsVisible(false);
     if (bGameStarted_)
         ResetGame();
     bGameStarted_ = true;
-    iLevel_ = 0;
+    iLevel_ = level - 1;
     SetNextLevel();
 }
 

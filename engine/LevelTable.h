@@ -8,7 +8,6 @@ struct LevelRow {
     int iMapMode;   // 1 = 3 x 3, 2 = 4 x 4, 3 = 5 x 5, 4 = 6 x 6
     int iterations; // random steps of the scramble
     int iSteper;    // the value that moves
-    int rule;       // the move rule; 1 (diagonal) everywhere
 };
 
 // The row of `level`, 1 to kLevelCount.

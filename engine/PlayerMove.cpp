@@ -20,11 +20,8 @@ void Game::playerCellClicked(int c)
     if (!board_.exists() || c < 0 || c >= board_.cellCount())
         return;
     // A piece of the moving value is never a destination: a click on it selects it.
-    if (board_.playValue(c) == iSteper_) {
-        iSelect1_ = c;
-        bObjSelected_ = true;
-        shell_.showHighlighted(c, iSteper_);
-    }
+    if (board_.playValue(c) == iSteper_)
+        selectPiece(c);
     if (bObjSelected_)
         CalcPosibleSteps(iSelect1_, c);
     // A step just carried the selected piece onto c: it stays selected there, shown plain until

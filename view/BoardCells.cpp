@@ -21,6 +21,17 @@ QString cellName(const char* board, int c)
     return QStringLiteral("%1(%2)").arg(QLatin1String(board)).arg(c);
 }
 
+// The pictures `nameOfValue` names for each piece value, decoded into `pictures`.
+BoardCells::PieceSet loadPieces(const QString& nameOfValue, std::array<QPixmap, 6>& pictures)
+{
+    BoardCells::PieceSet pieces{};
+    for (std::size_t v = 0; v < pictures.size(); ++v) {
+        pictures[v] = loadPicture(nameOfValue.arg(v));
+        pieces[v] = &pictures[v];
+    }
+    return pieces;
+}
+
 QRect boardRect(int left, const BoardGeometry& board)
 {
     const int side = board.cellsPerSide * kCellSize;
@@ -147,19 +158,20 @@ void BoardCells::removeAll()
 void BoardCells::paint(const BoardModel& board)
 {
     const int count = std::min(board.cellCount(), cellCount());
+    const PieceSet& pieces = plainPieces();
     for (int c = 0; c < count; ++c) {
         const int playValue = board.playValue(c);
         if (playValue >= 0 && playValue <= board.n())
-            player_[c]->setPicture(plain_[playValue], playValue);
+            player_[c]->setPicture(pieces[playValue], playValue);
         const int goalValue = board.goalValue(c);
         if (goalValue >= 0 && goalValue <= board.n())
-            goal_[c]->setPicture(plain_[goalValue], goalValue);
+            goal_[c]->setPicture(pieces[goalValue], goalValue);
     }
 }
 
 void BoardCells::highlight(int c, int value)
 {
-    player_[c]->setPicture(highlighted_[value], value);
+    player_[c]->setPicture(highlightedPieces()[value], value);
     setSelectedCell(c);
     if (awaitingStartingPiece_) {
         awaitingStartingPiece_ = false;
@@ -174,6 +186,46 @@ void BoardCells::setSelectedCell(int c)
     selected_ = c;
     if (CellWidget* now = playerCell(selected_))
         now->setSelected(true);
+}
+
+void BoardCells::setShapesShown(bool shown)
+{
+    if (shown == shapesShown_)
+        return;
+    const PieceSet wasPlain = plainPieces();
+    const PieceSet wasHighlighted = highlightedPieces();
+    shapesShown_ = shown;
+    for (const std::vector<CellWidget*>* board : {&player_, &goal_}) {
+        for (CellWidget* cell : *board) {
+            const int value = cell->value();
+            if (value < 0 || value >= static_cast<int>(wasPlain.size()))
+                continue; // the empty cell looks the same either way
+            const auto v = static_cast<std::size_t>(value);
+            if (cell->picture() == wasHighlighted[v])
+                cell->setLook(highlightedPieces()[v]);
+            else if (cell->picture() == wasPlain[v])
+                cell->setLook(plainPieces()[v]);
+        }
+    }
+}
+
+const BoardCells::PieceSet& BoardCells::plainPieces()
+{
+    if (!shapesShown_)
+        return plain_;
+    if (shapedPlain_[0] == nullptr)
+        shapedPlain_ = loadPieces(QStringLiteral("piece_shape_base_%1"), shapedPlainPictures_);
+    return shapedPlain_;
+}
+
+const BoardCells::PieceSet& BoardCells::highlightedPieces()
+{
+    if (!shapesShown_)
+        return highlighted_;
+    if (shapedHighlighted_[0] == nullptr)
+        shapedHighlighted_ =
+            loadPieces(QStringLiteral("piece_shape_captured_%1"), shapedHighlightedPictures_);
+    return shapedHighlighted_;
 }
 
 // The focus goes with the cursor, so assistive tools follow it cell by cell.

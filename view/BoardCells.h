@@ -52,6 +52,11 @@ public:
     int selectedCell() const { return selected_; }
     // The player's cell under the keyboard cursor, -1 while no board exists.
     int cursorCell() const { return cursor_; }
+    // Pieces that carry a glyph per value, for players who cannot tell the colours apart, or the
+    // plain balls: both boards change at once, the selected piece keeps its X, and every later
+    // board follows.
+    void setShapesShown(bool shown);
+    bool shapesShown() const { return shapesShown_; }
 
 signals:
     // A click on a player's cell, by the mouse, a key or an assistive tool.
@@ -67,10 +72,20 @@ private:
     void stepCursor(int from, int columns, int rows);
     void startShowingCursor();
     int playerCellAt(int column, int row) const; // -1 beyond the board
+    // The pieces of the look in use.
+    const PieceSet& plainPieces();
+    const PieceSet& highlightedPieces();
 
     QWidget* scene_;
     PieceSet plain_;
     PieceSet highlighted_;
+    // The shaped pieces, decoded the first time a board shows them: a player who never asks for
+    // them does not pay for them.
+    std::array<QPixmap, 6> shapedPlainPictures_;
+    std::array<QPixmap, 6> shapedHighlightedPictures_;
+    PieceSet shapedPlain_{};
+    PieceSet shapedHighlighted_{};
+    bool shapesShown_ = false;
     QPixmap emptyCell_;               // decoded when the first cell is placed, not at the program's start
     std::vector<CellWidget*> player_; // index: cell number
     std::vector<CellWidget*> goal_;

@@ -139,6 +139,14 @@ void CellWidget::setPicture(const QPixmap* picture, int value)
     tellAssistiveTools(this, QAccessible::NameChanged);
 }
 
+void CellWidget::setLook(const QPixmap* picture)
+{
+    if (picture == picture_)
+        return;
+    picture_ = picture;
+    update();
+}
+
 void CellWidget::setGridPlace(int column, int row)
 {
     column_ = column;

@@ -23,6 +23,10 @@ public:
     const QPixmap* picture() const { return picture_; }
     // `value`: the piece value the picture shows, -1 for the empty cell.
     void setPicture(const QPixmap* picture, int value = -1);
+    int value() const { return value_; }
+    // The same piece drawn another way (with or without its shape): nothing that assistive tools
+    // read changes, so they hear nothing of it.
+    void setLook(const QPixmap* picture);
     void setGridPlace(int column, int row);
     int column() const { return column_; }
     int row() const { return row_; }

@@ -1,7 +1,7 @@
 #include "ClockMixedRandom.h"
 #include "Game.h"
+#include "GameAccess.h"
 #include "GameShell.h"
-#include "LevelFlowSteps.h"
 #include "LevelTable.h"
 
 #include <benchmark/benchmark.h>
@@ -31,15 +31,12 @@ void BM_NewGameLevel100(benchmark::State& state)
     SilentShell shell;
     ClockMixedRandom random;
     Game game(shell, random);
-    test::startGameAt(game, kLevelCount);
+    game.startAtLevel(kLevelCount);
     for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop idiom
-        game.NewGame();
+        test::GameAccess::NewGame(game);
         benchmark::DoNotOptimize(game.board().playValue(0));
         state.PauseTiming();
-        game.ResetGame();
-        game.SetNextLevel(); // wraps to level 1; step back to 100 for the next round
-        while (game.iLevel() < kLevelCount)
-            game.SetNextLevel();
+        game.startAtLevel(kLevelCount); // takes the boards down for the next round
         state.ResumeTiming();
     }
 }

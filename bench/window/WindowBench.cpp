@@ -5,7 +5,6 @@
 #include "ClockMixedRandom.h"
 #include "Form1.h"
 #include "Game.h"
-#include "LevelFlowSteps.h"
 #include "StepChoices.h"
 
 #include <QApplication>
@@ -22,7 +21,7 @@ namespace {
 // Level 100 with its banner up and its boards not yet built.
 void goToLevel100(Form1& form)
 {
-    test::startGameAt(form.game(), 100);
+    form.game().startAtLevel(100);
 }
 
 // Timer4's tick on level 100: 36 cells per board placed, 1000 random steps each repainting both
@@ -62,11 +61,12 @@ void BM_ClickThatSteps(benchmark::State& state)
     form.show();
     goToLevel100(form);
     form.game().Timer4Tick();
-    const auto [from, to] = test::harmlessStep(form.game());
-    if (from < 0) {
+    const std::optional<test::Step> step = test::harmlessStep(form.game());
+    if (!step) {
         state.SkipWithError("no step on this board");
         return;
     }
+    const auto [from, to] = *step;
     click(form.cells().playerCell(from)); // select
     std::array<CellWidget*, 2> cells{form.cells().playerCell(to), form.cells().playerCell(from)};
     std::size_t next = 0;

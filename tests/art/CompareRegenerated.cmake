@@ -16,9 +16,11 @@ function(compare_tree generated_dir committed_dir pattern)
     if(NOT name IN_LIST committed)
       list(APPEND found "not committed: ${committed_dir}/${name}")
     else()
-      execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${generated_dir}/${name} ${committed_dir}/${name}
-                      RESULT_VARIABLE differs)
-      if(NOT differs EQUAL 0)
+      # Read here rather than by a `cmake -E compare_files` per file: a process each took a third
+      # of the test's time.
+      file(READ ${generated_dir}/${name} generated_bytes HEX)
+      file(READ ${committed_dir}/${name} committed_bytes HEX)
+      if(NOT generated_bytes STREQUAL committed_bytes)
         list(APPEND found "differs: ${committed_dir}/${name}")
       endif()
     endif()

@@ -1,50 +1,35 @@
 // The promotional windows' only reaction: a click on the picture or its caption opens the
 // publisher's web site, through the desktop and nothing else.
+#include "BrowserStandIn.h"
 #include "PromoWindow.h"
 #include "Publisher.h"
 
-#include <QDesktopServices>
 #include <QtTest>
 
-using namespace glintrow;
+#include <optional>
 
-// Takes the place of the desktop's web browser and counts what it is asked to open.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void openUrl(const QUrl& url) { opened.append(url); }
-};
+using namespace glintrow;
 
 class PromoClickTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void init();
+    void cleanup();
     void clickOpensThePublisherSiteOnlyOnPictureOrCaption_data();
     void clickOpensThePublisherSiteOnlyOnPictureOrCaption();
 
 private:
-    UrlRecorder m_browser;
+    std::optional<test::BrowserStandIn> m_browser;
 };
-
-void PromoClickTest::initTestCase()
-{
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_browser, "openUrl");
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_browser, "openUrl");
-}
-
-void PromoClickTest::cleanupTestCase()
-{
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-}
 
 void PromoClickTest::init()
 {
-    m_browser.opened.clear();
+    m_browser.emplace();
+}
+
+void PromoClickTest::cleanup()
+{
+    m_browser.reset();
 }
 
 void PromoClickTest::clickOpensThePublisherSiteOnlyOnPictureOrCaption_data()
@@ -83,8 +68,8 @@ void PromoClickTest::clickOpensThePublisherSiteOnlyOnPictureOrCaption()
         QTest::mouseClick(child, button);
     }
 
-    QCOMPARE(m_browser.opened.size(), expectedOpens);
-    for (const QUrl& url : m_browser.opened)
+    QCOMPARE(m_browser->opened.size(), expectedOpens);
+    for (const QUrl& url : m_browser->opened)
         QCOMPARE(url, QUrl(QString::fromUtf8(publisher::kWebUrl)));
 }
 

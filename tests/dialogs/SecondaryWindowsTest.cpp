@@ -5,12 +5,13 @@
 #include "Form2.h"
 #include "Form3.h"
 #include "PromoWindow.h"
+#include "WindowActions.h"
 
 #include <QLabel>
-#include <QScreen>
 #include <QtTest>
 
 using namespace glintrow;
+using glintrow::test::isCentredOnScreen;
 
 namespace {
 
@@ -29,12 +30,6 @@ QWidget* show(SecondaryWindows& windows, Kind kind)
 QWidget* current(const SecondaryWindows& windows, Kind kind)
 {
     return kind == Kind::HowToPlay ? static_cast<QWidget*>(windows.howToPlayWindow()) : windows.aboutWindow();
-}
-
-bool isCentredOnScreen(const QWidget* window)
-{
-    const QPoint offset = window->geometry().center() - window->screen()->availableGeometry().center();
-    return offset.manhattanLength() <= 1;
 }
 
 // Every top-level widget that is one of the secondary windows, after pending deletions ran.

@@ -6,11 +6,11 @@
 #include "Pictures.h"
 #include "PromoWindow.h"
 #include "Publisher.h"
+#include "WindowActions.h"
 
 #include <QClipboard>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -103,11 +103,9 @@ void WindowPropertiesTest::frameCaptionAndSize()
         QCOMPARE(window->size(), clientSize);
     QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
 
-    const QPoint screenCentre = window->screen()->availableGeometry().center();
-    QVERIFY2((window->geometry().center() - screenCentre).manhattanLength() <= 1,
-             qPrintable(QStringLiteral("window centre %1,%2")
-                            .arg(window->geometry().center().x())
-                            .arg(window->geometry().center().y())));
+    QVERIFY2(test::isCentredOnScreen(window.get()), qPrintable(QStringLiteral("window centre %1,%2")
+                                                                   .arg(window->geometry().center().x())
+                                                                   .arg(window->geometry().center().y())));
 }
 
 void WindowPropertiesTest::iconIsItsPicture_data()
@@ -118,6 +116,10 @@ void WindowPropertiesTest::iconIsItsPicture_data()
 
     QTest::newRow("How to play") << WindowFactory([] { return new Form2; }) << "icon_window" << QSize(64, 64);
     QTest::newRow("About") << WindowFactory([] { return new Form3; }) << "icon_about" << QSize(16, 16);
+    for (const auto& game : publisher::kOtherGames) {
+        QTest::newRow(game.title) << WindowFactory([&game] { return new PromoWindow(game); }) << "icon_window"
+                                  << QSize(64, 64);
+    }
 }
 
 void WindowPropertiesTest::iconIsItsPicture()

@@ -1,5 +1,6 @@
 // The game on a real display server: X11 with and without a window manager, and Wayland. Run by
 // with-x11 and with-weston, which start the server and stop it again.
+#include "ActivationWatch.h"
 #include "BoardCells.h"
 #include "CellWidget.h"
 #include "Form1.h"
@@ -11,9 +12,9 @@
 #include "MainMenu.h"
 #include "PictureBox.h"
 #include "PromoWindow.h"
-#include "ScriptedRandom.h"
 #include "SessionBus.h"
-#include "StepChoices.h"
+#include "ShownWindows.h"
+#include "WindowActions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,6 +30,7 @@
 #include <utility>
 
 using namespace glintrow;
+using namespace glintrow::test;
 
 namespace {
 
@@ -55,28 +57,6 @@ QImage shownClientArea(const Form1& form)
     return window.copy(form.centralWidget()->geometry()).convertToFormat(QImage::Format_RGB32);
 }
 
-// A click through the platform window at the centre of a cell of the player's board.
-void clickPlayerCell(Form1& form, int c)
-{
-    const QWidget* cell = form.cells().playerCell(c);
-    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                      cell->mapTo(&form, cell->rect().center()));
-}
-
-void tick(Form1& form, GameTimer which)
-{
-    QVERIFY(form.timer(which).isActive());
-    QMetaObject::invokeMethod(&form.timer(which), "timeout");
-}
-
-// The game's windows with the main window shown, as at the program's start.
-struct ShownWindows {
-    ShownWindows() { form.show(); }
-    test::ScriptedRandom random;
-    GameWindows windows{&random};
-    Form1& form = windows.mainWindow();
-};
-
 } // namespace
 
 class DesktopTest : public QObject {
@@ -94,7 +74,7 @@ void DesktopTest::sceneFillsTheClientAreaAtTheDesignedSize()
 {
     ShownWindows shown;
     Form1& form = shown.form;
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(shown.exposed);
 
     // Whatever frame the desktop draws, at most one pixel of the scene is cut off on any side:
     // a column on the left and on the right, a row at the top.
@@ -108,7 +88,7 @@ void DesktopTest::aLargerWindowShowsTheSceneCentred()
 {
     ShownWindows shown;
     Form1& form = shown.form;
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(shown.exposed);
     QTRY_COMPARE(form.centralWidget()->size(), QSize(782, 509));
 
     const int d = 30;
@@ -123,19 +103,16 @@ void DesktopTest::aLevelIsPlayedAndSolvedThroughTheWindow()
 {
     ShownWindows shown;
     Form1& form = shown.form;
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(shown.exposed);
     form.menu().mnuGamePlayGame->trigger();
-    tick(form, GameTimer::Timer4);
+    QVERIFY(fire(form, GameTimer::Timer4));
 
     // Level 1 is scrambled by one step: the piece that moved steps back over the one it displaced.
-    const auto [moved, displaced] = test::stepThatSolves(form.game());
-    QVERIFY(moved >= 0 && displaced >= 0);
-    clickPlayerCell(form, moved);
-    clickPlayerCell(form, displaced);
+    QVERIFY(clickStepThatSolves(form));
 
-    tick(form, GameTimer::Timer3);
+    QVERIFY(fire(form, GameTimer::Timer3));
     QVERIFY(form.scene().lblCongratulations->isVisible());
-    tick(form, GameTimer::Timer2);
+    QVERIFY(fire(form, GameTimer::Timer2));
     QCOMPARE(form.game().iLevel(), 2);
     QVERIFY(form.scene().Label3->isVisible());
     QVERIFY(form.timer(GameTimer::Timer4).isActive());
@@ -152,11 +129,17 @@ void DesktopTest::closingEndsTheProgramWithEveryWindowOpen()
 {
     QFETCH(bool, byExit);
 
+    ActivationWatch activations;
     ShownWindows shown;
     Form1& form = shown.form;
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(shown.exposed);
     // Each window is on screen before the next opens; How to play and About may hide again as
-    // the next one becomes active, as they do for a player.
+    // the next one becomes active, as they do for a player. Where a window manager activates
+    // windows, each activation is awaited: a late one for the window before would hide How to play
+    // or About just after they appeared.
+    const bool managerActivates = qEnvironmentVariableIsSet("GLINTROW_WINDOW_MANAGER");
+    if (managerActivates)
+        QTRY_VERIFY(activations.activated == &form);
     const MainMenu& menu = form.menu();
     const SecondaryWindows& others = shown.windows.secondaryWindows();
     const std::array<std::pair<QAction*, std::function<QWidget*()>>, 4> openings{{
@@ -180,6 +163,8 @@ void DesktopTest::closingEndsTheProgramWithEveryWindowOpen()
     for (const auto& [command, window] : openings) {
         command->trigger();
         QVERIFY(QTest::qWaitForWindowExposed(window()));
+        if (managerActivates)
+            QTRY_VERIFY(activations.activated == window());
     }
 
     QTimer::singleShot(0, &form, [&] {

@@ -1,17 +1,14 @@
 #include "ClockMixedRandom.h"
+#include "FrozenClock.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
 using namespace glintrow;
+using glintrow::test::frozenClock;
 
 namespace {
-
-std::uint64_t frozenClock()
-{
-    return 1'000'000'007;
-}
 
 TEST(ClockMixedRandom, drawsStayInTheHalfOpenUnitInterval)
 {

@@ -48,9 +48,9 @@ TEST(WinCheck, anUnsolvedLargerBoardStaysInPlay)
 TEST(WinCheck, a3x3LevelIsActedOnByTheNextTimer3Tick)
 {
     GameFixture f;
-    f.buildSolved(4);              // value 1 moves
-    f.game.CalcPosibleSteps(4, 0); // away from the goal, without a win check
-    f.game.playerCellClicked(0);   // selects the moved piece: not solved
+    f.buildSolved(4);                           // value 1 moves
+    GameAccess::CalcPosibleSteps(f.game, 4, 0); // away from the goal, without a win check
+    f.game.playerCellClicked(0);                // selects the moved piece: not solved
     EXPECT_TRUE(f.shell.enabled(GameTimer::Timer3));
     f.game.Timer3Tick();
     EXPECT_TRUE(f.game.board().exists());
@@ -105,7 +105,7 @@ TEST(LevelFlow, runsThroughAllLevelsAndBackToLevel1)
         EXPECT_EQ(f.game.iterations(), row.iterations);
         EXPECT_EQ(f.game.iSteper(), row.iSteper);
 
-        f.game.LoadObjects();
+        GameAccess::LoadObjects(f.game);
         f.clickFirstMovingPiece();
         if (f.game.iMapMode() == 1)
             f.game.Timer3Tick();
@@ -118,6 +118,27 @@ TEST(LevelFlow, runsThroughAllLevelsAndBackToLevel1)
     EXPECT_EQ(f.shell.caption(GameLabel::Label2), "1");
     EXPECT_EQ(f.shell.caption(GameLabel::Label3), "1");
     EXPECT_EQ(f.game.iMapMode(), 1);
+}
+
+// The tests' and the monkey's way to a level: New Game, but on at that level.
+TEST(LevelFlow, startingAtALevelInMidGameShowsItsBannerThenItsBoards)
+{
+    GameFixture f;
+    f.buildSolved(4);
+    f.game.startAtLevel(37);
+    EXPECT_EQ(f.shell.removals, 1);
+    EXPECT_FALSE(f.game.board().exists());
+    EXPECT_EQ(f.shell.caption(GameLabel::Label2), "37");
+    EXPECT_EQ(f.shell.caption(GameLabel::Label3), "Level 37...");
+    EXPECT_TRUE(f.shell.banner);
+    EXPECT_TRUE(f.shell.enabled(GameTimer::Timer4));
+    f.game.Timer4Tick();
+    const LevelRow row = levelRow(37);
+    EXPECT_EQ(f.game.iLevel(), 37);
+    EXPECT_EQ(f.game.board().side(), row.iMapMode + 2);
+    EXPECT_EQ(f.game.iterations(), row.iterations);
+    EXPECT_EQ(f.game.iSteper(), row.iSteper);
+    EXPECT_EQ(f.game.iSteps(), 0);
 }
 
 TEST(LevelFlow, openingAMenuHidesTheCongratulationButTheAdvanceStillComes)

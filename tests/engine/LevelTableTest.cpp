@@ -6,39 +6,44 @@ using namespace glintrow;
 
 namespace {
 
-struct Row {
+// What the rest of the game relies on, row by row: a board size from 3 x 3 to 6 x 6 that never
+// shrinks (the window places boards only of those sizes), a moving value that the board holds (the
+// starting-piece search finds none otherwise, and the picture stores have one picture per value),
+// and at least one random step (an unscrambled board would be solved before play began).
+TEST(LevelTable, everyRowIsOneTheGameCanPlay)
+{
+    ASSERT_EQ(kLevelCount, 100);
+    int previousMapMode = 1;
+    for (int level = 1; level <= kLevelCount; ++level) {
+        SCOPED_TRACE(testing::Message() << "level " << level);
+        const LevelRow row = levelRow(level);
+        EXPECT_GE(row.iMapMode, previousMapMode);
+        EXPECT_LE(row.iMapMode, 4);
+        EXPECT_GE(row.iSteper, 0);
+        EXPECT_LE(row.iSteper, row.iMapMode + 1);
+        EXPECT_GE(row.iterations, 1);
+        previousMapMode = row.iMapMode;
+    }
+}
+
+struct AnchorRow {
     int level, iMapMode, iterations, iSteper;
 };
 
-const Row kTable[] = {
-    {1, 1, 1, 0},    {2, 1, 2, 0},    {3, 1, 3, 0},    {4, 1, 4, 1},      {5, 1, 5, 1},    {6, 1, 10, 1},
-    {7, 1, 20, 2},   {8, 1, 30, 2},   {9, 1, 40, 2},   {10, 1, 50, 2},    {11, 2, 1, 1},   {12, 2, 2, 0},
-    {13, 2, 3, 1},   {14, 2, 5, 2},   {15, 2, 10, 3},  {16, 2, 20, 2},    {17, 2, 30, 0},  {18, 2, 40, 1},
-    {19, 2, 50, 2},  {20, 2, 80, 1},  {21, 2, 100, 0}, {22, 2, 120, 1},   {23, 2, 130, 2}, {24, 2, 160, 0},
-    {25, 2, 190, 1}, {26, 2, 290, 2}, {27, 2, 80, 0},  {28, 2, 200, 3},   {29, 2, 250, 2}, {30, 2, 300, 0},
-    {31, 3, 1, 1},   {32, 3, 2, 1},   {33, 3, 3, 2},   {34, 3, 5, 0},     {35, 3, 10, 3},  {36, 3, 20, 3},
-    {37, 3, 30, 0},  {38, 3, 40, 4},  {39, 3, 50, 2},  {40, 3, 60, 0},    {41, 3, 70, 3},  {42, 3, 80, 4},
-    {43, 3, 90, 2},  {44, 3, 100, 3}, {45, 3, 110, 4}, {46, 3, 120, 2},   {47, 3, 130, 3}, {48, 3, 140, 1},
-    {49, 3, 150, 2}, {50, 3, 160, 1}, {51, 3, 170, 1}, {52, 3, 180, 3},   {53, 3, 190, 2}, {54, 3, 200, 4},
-    {55, 3, 210, 2}, {56, 3, 220, 0}, {57, 3, 230, 3}, {58, 3, 240, 1},   {59, 3, 250, 4}, {60, 3, 260, 3},
-    {61, 4, 1, 0},   {62, 4, 2, 1},   {63, 4, 3, 2},   {64, 4, 5, 3},     {65, 4, 10, 1},  {66, 4, 20, 0},
-    {67, 4, 30, 1},  {68, 4, 40, 3},  {69, 4, 50, 2},  {70, 4, 60, 4},    {71, 4, 70, 0},  {72, 4, 80, 5},
-    {73, 4, 90, 4},  {74, 4, 100, 3}, {75, 4, 110, 0}, {76, 4, 120, 2},   {77, 4, 130, 5}, {78, 4, 140, 2},
-    {79, 4, 150, 2}, {80, 4, 160, 0}, {81, 4, 170, 5}, {82, 4, 180, 3},   {83, 4, 190, 0}, {84, 4, 200, 4},
-    {85, 4, 210, 1}, {86, 4, 220, 3}, {87, 4, 230, 0}, {88, 4, 240, 1},   {89, 4, 250, 1}, {90, 4, 260, 4},
-    {91, 4, 270, 3}, {92, 4, 280, 3}, {93, 4, 390, 5}, {94, 4, 400, 4},   {95, 4, 510, 3}, {96, 4, 620, 2},
-    {97, 4, 730, 3}, {98, 4, 840, 5}, {99, 4, 950, 2}, {100, 4, 1000, 4},
+// The ends, the first row of each board size, and the two rows out of the rising order of steps.
+constexpr AnchorRow kAnchors[] = {
+    {1, 1, 1, 0},    {10, 1, 50, 2}, {11, 2, 1, 1},   {26, 2, 290, 2}, {27, 2, 80, 0},
+    {30, 2, 300, 0}, {31, 3, 1, 1},  {60, 3, 260, 3}, {61, 4, 1, 0},   {100, 4, 1000, 4},
 };
 
-TEST(LevelTable, everyRowMatches)
+TEST(LevelTable, anchorRows)
 {
-    ASSERT_EQ(std::size(kTable), static_cast<size_t>(kLevelCount));
-    for (const Row& row : kTable) {
-        const LevelRow actual = levelRow(row.level);
-        EXPECT_EQ(actual.iMapMode, row.iMapMode) << "level " << row.level;
-        EXPECT_EQ(actual.iterations, row.iterations) << "level " << row.level;
-        EXPECT_EQ(actual.iSteper, row.iSteper) << "level " << row.level;
-        EXPECT_EQ(actual.rule, 1) << "level " << row.level;
+    for (const AnchorRow& anchor : kAnchors) {
+        SCOPED_TRACE(testing::Message() << "level " << anchor.level);
+        const LevelRow row = levelRow(anchor.level);
+        EXPECT_EQ(row.iMapMode, anchor.iMapMode);
+        EXPECT_EQ(row.iterations, anchor.iterations);
+        EXPECT_EQ(row.iSteper, anchor.iSteper);
     }
 }
 

@@ -56,7 +56,7 @@ TEST(PlayerMove, clickEffects)
         for (int c : row.clicksBefore)
             f.game.playerCellClicked(c);
         if (row.nothingSelected)
-            f.game.clearSelectionForTest();
+            GameAccess::clearSelection(f.game);
         f.shell.forgetCalls();
         f.shell.captions.clear();
         f.shell.timers.clear();
@@ -99,7 +99,7 @@ TEST(PlayerMove, hoverPutsTheHighlightBackOnTheSelectedPieceOnly)
     f.game.playerBoardHovered();
     EXPECT_EQ(f.shell.highlighted, 0);
 
-    f.game.clearSelectionForTest();
+    GameAccess::clearSelection(f.game);
     f.shell.forgetCalls();
     f.game.playerBoardHovered();
     EXPECT_TRUE(f.shell.calls.empty());

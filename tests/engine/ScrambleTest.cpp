@@ -1,4 +1,5 @@
 #include "ClockMixedRandom.h"
+#include "FrozenClock.h"
 #include "TestDoubles.h"
 
 #include <gtest/gtest.h>
@@ -23,11 +24,6 @@ std::vector<int> sortedValuesOfParity(const BoardModel& board, int parity)
     return values;
 }
 
-std::uint64_t frozenClock()
-{
-    return 1'000'000'007;
-}
-
 // Every step exchanges two cells of one chessboard colour, so the pieces on each colour, the
 // count of every value and the goal board all survive any scramble. The program's own random
 // source, with fixed seeds and a frozen clock so that a failure replays.
@@ -39,15 +35,15 @@ TEST(Scramble, longScramblesKeepValueCountsParityClassesAndTheGoal)
             RecordingShell shell;
             ClockMixedRandom random(seed, &frozenClock);
             Game game(shell, random);
-            startGameAt(game, firstLevelOfSide(side));
+            game.startAtLevel(firstLevelOfSide(side));
             game.Timer4Tick();
-            game.LoadObjects();
+            GameAccess::LoadObjects(game);
             const BoardModel& board = game.board();
             ASSERT_EQ(board.side(), side);
             const std::vector<int> even = sortedValuesOfParity(board, 0);
             const std::vector<int> odd = sortedValuesOfParity(board, 1);
 
-            game.SetLevel(1000);
+            GameAccess::SetLevel(game, 1000);
 
             const std::vector<int> play = mapValues(board, Map::Play);
             for (int v = 0; v < side; ++v)
@@ -76,7 +72,7 @@ TEST(Scramble, drawsTheStartingCellWithFactorNOnEverySize)
                 GameFixture f;
                 f.buildSolvedOfSide(side);
                 f.random.queued = {r, 0.0f};
-                f.game.SetLevel(1);
+                GameAccess::SetLevel(f.game, 1);
                 // The column of the moving value is the stepper list; only the chosen cell lost it.
                 const int chosen = f.game.iSteper() * side + m;
                 for (int row = 0; row < side; ++row) {
@@ -94,7 +90,7 @@ TEST(RandomStep, fromTheCentreOfThe3x3StripesWithR06GoesToCell6)
     f.buildSolvedOfSide(3);
     f.random.queued = {0.6f};
     const int reseeds = f.random.reseeds;
-    f.game.PossibleSteps(4);
+    GameAccess::PossibleSteps(f.game, 4);
     EXPECT_EQ(f.values(Map::Play), (std::vector<int>{0, 0, 0, 1, 2, 1, 1, 2, 2}));
     EXPECT_EQ(f.values(Map::Goal), (std::vector<int>{0, 0, 0, 1, 1, 1, 2, 2, 2}));
     EXPECT_EQ(f.random.reseeds, reseeds); // only the scramble re-seeds
@@ -107,7 +103,7 @@ TEST(RandomStep, fromACornerGoesToItsOnlyNeighbourAndStillTakesADraw)
     GameFixture f;
     f.buildSolvedOfSide(3);
     f.random.queued = {0.9f, 0.25f};
-    f.game.PossibleSteps(8);
+    GameAccess::PossibleSteps(f.game, 8);
     EXPECT_EQ(f.values(Map::Play), (std::vector<int>{0, 0, 0, 1, 2, 1, 2, 2, 1}));
     EXPECT_EQ(f.random.queued, std::deque<float>{0.25f});
 }
@@ -128,7 +124,7 @@ TEST(Scramble, aPassThatEndsOnTheGoalIsFollowedByAnotherFullPass)
     };
     f.shell.captions.clear();
 
-    f.game.SetLevel(2);
+    GameAccess::SetLevel(f.game, 2);
 
     EXPECT_EQ(f.random.draws - draws, 8);
     EXPECT_EQ(f.random.reseeds - reseeds, 4); // once before each step's first draw
@@ -142,7 +138,7 @@ TEST(Scramble, passingThroughTheGoalWithinAPassIsNotChecked)
     GameFixture f;
     f.buildSolved(3); // 3 x 3, value 0
     f.random.queued = {0.5f, 0.2f, 0.9f, 0.2f, 0.0f, 0.0f};
-    f.game.SetLevel(3);
+    GameAccess::SetLevel(f.game, 3);
     EXPECT_TRUE(f.random.queued.empty());
     EXPECT_EQ(f.shell.updates, 3);
     EXPECT_EQ(f.values(Map::Play), (std::vector<int>{1, 0, 0, 1, 0, 1, 2, 2, 2}));

@@ -93,7 +93,7 @@ TEST(Setup, startsTheStepCounterAndSelectionAfresh)
 TEST(Setup, withoutAGameUnderWayOnlyRepaints)
 {
     GameFixture f;
-    f.game.NewGame();
+    GameAccess::NewGame(f.game);
     EXPECT_EQ(f.shell.calls, std::vector<std::string>{"repaintNow"});
     EXPECT_FALSE(f.game.board().exists());
     EXPECT_EQ(f.random.draws, 0);
@@ -108,7 +108,7 @@ TEST(Teardown, leavesNoCellsAndKeepsTheCellNumbersAndCanRunTwice)
     ASSERT_EQ(f.game.board().MapCells(1, 0), 5);
     for (int run = 1; run <= 2; ++run) {
         SCOPED_TRACE(run);
-        f.game.ResetGame();
+        GameAccess::ResetGame(f.game);
         EXPECT_EQ(f.shell.removals, run);
         EXPECT_FALSE(f.game.bGameStarted());
         const BoardModel& board = f.game.board();

@@ -3,6 +3,7 @@
 #include "BoardGeometry.h"
 #include "BoardValues.h"
 #include "Game.h"
+#include "GameAccess.h"
 #include "GameShell.h"
 #include "LevelFlowSteps.h"
 #include "RandomSource.h"
@@ -87,13 +88,13 @@ struct GameFixture {
     Game game{shell, random};
 
     // Plays the flow up to `level`'s banner, the way New Game and the advances do.
-    void advanceTo(int level) { startGameAt(game, level); }
+    void advanceTo(int level) { game.startAtLevel(level); }
     // The boards of `level`, put back into the goal arrangement, with nothing recorded yet.
     void buildSolved(int level)
     {
         advanceTo(level);
         game.Timer4Tick();
-        game.LoadObjects();
+        GameAccess::LoadObjects(game);
         shell.forgetCalls();
     }
     // The boards of the first level `side` cells square, in the goal arrangement.

@@ -3,9 +3,11 @@
 // Usage: glintrow-exit-at MOMENT WAY   (MOMENT: idle banner playing solved congratulation; WAY: close exit)
 #include "BoardValues.h"
 #include "ClockMixedRandom.h"
+#include "FrozenClock.h"
 #include "Game.h"
 #include "GameWindows.h"
 #include "WayBack.h"
+#include "WindowActions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,18 +22,10 @@ namespace {
 
 using glintrow::Form1;
 using glintrow::GameTimer;
+using glintrow::test::fire;
+using glintrow::test::frozenClock;
 using glintrow::test::Map;
 using glintrow::test::mapValues;
-
-std::uint64_t frozenClock()
-{
-    return 0;
-}
-
-void tick(Form1& form, GameTimer which)
-{
-    QMetaObject::invokeMethod(&form.timer(which), "timeout");
-}
 
 // Plays a way back to the goal, click by click as a player would. False if none was found, so the
 // moment is not reached and the run says so rather than exiting from the wrong moment.
@@ -55,14 +49,17 @@ bool reach(Form1& form, const char* moment)
 {
     const std::array<const char*, 5> moments{"idle", "banner", "playing", "solved", "congratulation"};
     for (const char* step : moments) {
+        bool reached = true; // a timer that does not run, or a board without a way back, is not
         if (std::strcmp(step, "banner") == 0)
             form.menu().mnuGamePlayGame->trigger();
         else if (std::strcmp(step, "playing") == 0)
-            tick(form, GameTimer::Timer4);
-        else if (std::strcmp(step, "solved") == 0 && !solve(form))
-            return false;
+            reached = fire(form, GameTimer::Timer4);
+        else if (std::strcmp(step, "solved") == 0)
+            reached = solve(form);
         else if (std::strcmp(step, "congratulation") == 0)
-            tick(form, GameTimer::Timer3);
+            reached = fire(form, GameTimer::Timer3);
+        if (!reached)
+            return false;
         if (std::strcmp(step, moment) == 0)
             return true;
     }

@@ -2,15 +2,16 @@
 
 #include "BoardCells.h"
 #include "CellWidget.h"
+#include "FrozenClock.h"
 #include "Game.h"
 #include "LevelFlowSteps.h"
 #include "PictureBox.h"
 #include "PromoWindow.h"
 #include "WayBack.h"
+#include "WindowActions.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -26,12 +27,6 @@
 namespace glintrow::monkey {
 
 namespace {
-// The scramble re-seeds from the clock before every step; a frozen clock keeps a seed's game the same.
-std::uint64_t frozenClock()
-{
-    return 0;
-}
-
 struct KindInfo {
     const char* name;
     double weight; // how often it comes, where it can
@@ -71,19 +66,14 @@ const char* kindName(EventKind kind)
     return kKinds.at(static_cast<std::size_t>(kind)).name;
 }
 
-Monkey::Monkey(std::uint64_t seed) : rng_(seed), gameRandom_(seed, &frozenClock)
+Monkey::Monkey(std::uint64_t seed) : rng_(seed), gameRandom_(seed, &test::frozenClock)
 {
-    // Nothing may start a browser: the game's web address comes here instead.
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &urls_, "open");
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), &urls_, "open");
     openWindows();
 }
 
 Monkey::~Monkey()
 {
     windows_.reset();
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
 }
 
 void Monkey::openWindows()
@@ -599,7 +589,7 @@ void Monkey::tickRandomTimer()
     if (model_.timer4())
         running.push_back(GameTimer::Timer4);
     const GameTimer which = running.at(rng_() % running.size());
-    QMetaObject::invokeMethod(&form().timer(which), "timeout");
+    test::fire(form(), which);
     switch (which) {
     case GameTimer::Timer2:
         model_.timer2Tick();
@@ -624,7 +614,7 @@ void Monkey::startAtLevel()
 {
     const int level = rng_() % 3 == 0 ? std::uniform_int_distribution<int>(kLastLevel - 4, kLastLevel)(rng_)
                                       : std::uniform_int_distribution<int>(1, kLastLevel)(rng_);
-    test::startGameAt(form().game(), level);
+    form().game().startAtLevel(level);
     model_.startAt(level);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "BrowserStandIn.h"
 #include "ClockMixedRandom.h"
 #include "GameModel.h"
 #include "GameWindows.h"
-#include "UrlCounter.h"
 
 #include <QEvent>
 #include <QPoint>
@@ -131,7 +131,8 @@ private:
 
     std::mt19937_64 rng_;
     ClockMixedRandom gameRandom_;
-    UrlCounter urls_;
+    // Nothing may start a browser: the game's web address comes here instead.
+    test::BrowserStandIn browser_;
     std::unique_ptr<GameWindows> windows_;
     long windowsOpened_ = 0;
     GameModel model_;

@@ -103,12 +103,12 @@ std::optional<QString> Monkey::checkFlow() const
                 .arg(timer.objectName(), timer.isActive() ? QStringLiteral("runs") : QStringLiteral("is off"),
                      running ? QStringLiteral("run") : QStringLiteral("be off"));
     }
-    if (urls_.opened != expectedUrls_)
+    if (browser_.opened.size() != expectedUrls_)
         return QStringLiteral("the web site was opened %1 times for %2 clicks on a promotion")
-            .arg(urls_.opened)
+            .arg(browser_.opened.size())
             .arg(expectedUrls_);
-    if (urls_.opened > 0 && urls_.last != QUrl(QString::fromLatin1(publisher::kWebUrl)))
-        return QStringLiteral("a promotion opened %1").arg(urls_.last.toString());
+    if (!browser_.opened.isEmpty() && browser_.opened.last() != QUrl(QString::fromLatin1(publisher::kWebUrl)))
+        return QStringLiteral("a promotion opened %1").arg(browser_.opened.last().toString());
     return std::nullopt;
 }
 

@@ -1,16 +1,8 @@
 #include "LevelFlowSteps.h"
 
-#include "Game.h"
 #include "LevelTable.h"
 
 namespace glintrow::test {
-
-void startGameAt(Game& game, int level)
-{
-    game.newGameCommand();
-    while (game.iLevel() < level)
-        game.SetNextLevel();
-}
 
 int firstLevelOfSide(int side)
 {

@@ -1,30 +1,33 @@
 #include "StepChoices.h"
 
 #include "Game.h"
+#include "MoveRule.h"
+
+#include <algorithm>
 
 namespace glintrow::test {
 
-std::pair<int, int> harmlessStep(const Game& game)
+std::optional<Step> harmlessStep(const Game& game)
 {
     const BoardModel& board = game.board();
     for (int from = 0; from < board.cellCount(); ++from) {
         if (board.playValue(from) != game.iSteper())
             continue;
-        for (int to : game.BuildStepList(from)) {
+        for (const int to : diagonalSteps(board.side(), from)) {
             BoardModel after = board;
             after.exchange(from, to);
             if (board.playValue(to) != game.iSteper() && !after.matchesGoal())
-                return {from, to};
+                return Step{from, to};
         }
     }
-    return {-1, -1};
+    return std::nullopt;
 }
 
-std::pair<int, int> stepThatSolves(const Game& game)
+std::optional<Step> stepThatSolves(const Game& game)
 {
     const BoardModel& board = game.board();
-    int moved = -1;
-    int displaced = -1;
+    std::optional<int> moved;
+    std::optional<int> displaced;
     int differing = 0;
     for (int c = 0; c < board.cellCount(); ++c) {
         if (board.playValue(c) == board.goalValue(c))
@@ -32,9 +35,22 @@ std::pair<int, int> stepThatSolves(const Game& game)
         ++differing;
         (board.playValue(c) == game.iSteper() ? moved : displaced) = c;
     }
-    if (differing != 2 || moved < 0 || displaced < 0)
-        return {-1, -1};
-    return {moved, displaced};
+    if (differing != 2 || !moved || !displaced)
+        return std::nullopt;
+    return Step{*moved, *displaced};
+}
+
+std::vector<int> cellsOffTheDiagonal(const Game& game, int from)
+{
+    const BoardModel& board = game.board();
+    const ReachableCells reachable = diagonalSteps(board.side(), from);
+    std::vector<int> cells;
+    for (int c = 0; c < board.cellCount(); ++c) {
+        if (board.playValue(c) != game.iSteper() &&
+            std::find(reachable.begin(), reachable.end(), c) == reachable.end())
+            cells.push_back(c);
+    }
+    return cells;
 }
 
 } // namespace glintrow::test

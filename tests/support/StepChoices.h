@@ -1,6 +1,9 @@
 #pragma once
 
-#include <utility>
+#include "BoardStep.h"
+
+#include <optional>
+#include <vector>
 
 namespace glintrow {
 class Game;
@@ -8,11 +11,15 @@ class Game;
 
 namespace glintrow::test {
 
-// A step of a piece of the moving value that does not solve the board: {from, to}, or {-1, -1}.
-std::pair<int, int> harmlessStep(const Game& game);
+// A step of a piece of the moving value that does not solve the board, if the board has one.
+std::optional<Step> harmlessStep(const Game& game);
 
-// On a board one step from its goal (level 1): {the moving piece out of place, the cell it belongs
-// in}, or {-1, -1} when the board differs from its goal in any other way.
-std::pair<int, int> stepThatSolves(const Game& game);
+// On a board one step from its goal (level 1): the moving piece out of place to the cell it belongs
+// in. Nothing when the board differs from its goal in any other way.
+std::optional<Step> stepThatSolves(const Game& game);
+
+// The cells, in ascending order, where a click with the piece on `from` selected makes no step:
+// they hold another value and are not one diagonal step away.
+std::vector<int> cellsOffTheDiagonal(const Game& game, int from);
 
 } // namespace glintrow::test

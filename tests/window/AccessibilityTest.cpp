@@ -1,16 +1,22 @@
 // What a screen reader hears and can do: every cell by its board, place, ball and selection, and
 // pressed like a click; the panels by their numbers; the level messages; every window by its name
 // and kind. Nothing of it shows on screen.
-#include "WindowTestSupport.h"
-
+#include "BoardCells.h"
+#include "CellWidget.h"
+#include "Form1.h"
 #include "Form2.h"
 #include "Form3.h"
-#include "GameWindows.h"
+#include "Game.h"
+#include "GameAccess.h"
+#include "PictureBox.h"
 #include "PromoWindow.h"
+#include "ShownWindows.h"
 #include "StepChoices.h"
+#include "WindowActions.h"
 
 #include <QAccessible>
 #include <QAction>
+#include <QLabel>
 
 using namespace glintrow;
 using namespace glintrow::test;
@@ -47,8 +53,8 @@ class AccessibilityTest : public QObject {
 private slots:
     void goalCellsNameTheirPlaceAndBall()
     {
-        ShownForm shown;
-        startGameAt(shown.form.game(), 61); // a 6 x 6 board, every colour
+        ShownWindows shown;
+        shown.form.game().startAtLevel(61); // a 6 x 6 board, every colour
         shown.form.game().Timer4Tick();
         for (int i = 0; i < 6; ++i) {
             for (int j = 0; j < 6; ++j) {
@@ -65,24 +71,22 @@ private slots:
     // selection to the destination without one.
     void theSelectedPieceStaysSaidSelected()
     {
-        ShownForm shown;
-        startGameAt(shown.form.game(), 6); // 3 x 3, ten random steps
+        ShownWindows shown;
+        shown.form.game().startAtLevel(6); // 3 x 3, ten random steps
         shown.form.game().Timer4Tick();
         const Game& game = shown.form.game();
-        const auto [from, to] = harmlessStep(game);
-        QVERIFY(from >= 0);
-        clickAt(shown.form, centreInWindow(shown.form.cells().playerCell(from)));
+        const std::optional<Step> step = harmlessStep(game);
+        QVERIFY(step);
+        const auto [from, to] = *step;
+        clickPlayerCell(shown.form, from);
         QVERIFY(saidSelected(shown.form, from));
 
-        const std::vector<int> reachable = game.BuildStepList(from);
-        int unreachable = 0;
-        while (unreachable == from || game.board().playValue(unreachable) == game.iSteper() ||
-               std::find(reachable.begin(), reachable.end(), unreachable) != reachable.end())
-            ++unreachable;
-        clickAt(shown.form, centreInWindow(shown.form.cells().playerCell(unreachable)));
+        const std::vector<int> unreachable = cellsOffTheDiagonal(game, from);
+        QVERIFY(!unreachable.empty());
+        clickPlayerCell(shown.form, unreachable.front());
         QVERIFY(saidSelected(shown.form, from));
 
-        clickAt(shown.form, centreInWindow(shown.form.cells().playerCell(to)));
+        clickPlayerCell(shown.form, to);
         QCOMPARE(game.iSteps(), 1);
         QVERIFY(saidSelected(shown.form, to));
         QVERIFY(!saidSelected(shown.form, from));
@@ -93,12 +97,13 @@ private slots:
     // The press action takes the mouse's path: a level scrambled by one step, undone by actions.
     void playerCellsArePressedLikeClicks()
     {
-        ShownForm shown;
+        ShownWindows shown;
         shown.form.menu().mnuGamePlayGame->trigger();
         shown.form.game().Timer4Tick();
         const Game& game = shown.form.game();
-        const auto [moved, displaced] = test::stepThatSolves(game);
-        QVERIFY(moved >= 0 && displaced >= 0);
+        const std::optional<Step> solving = stepThatSolves(game);
+        QVERIFY(solving);
+        const auto [moved, displaced] = *solving;
         QAccessibleActionInterface* goal = accessible(shown.form.cells().goalCell(moved))->actionInterface();
         QVERIFY(goal == nullptr || !goal->actionNames().contains(QAccessibleActionInterface::pressAction()));
 
@@ -118,21 +123,21 @@ private slots:
     // Both are notifications, which screen readers speak as they come into sight.
     void theLevelMessagesAreNamedNotifications()
     {
-        ShownForm shown;
+        ShownWindows shown;
         Form1& form = shown.form;
         QCOMPARE(accessible(form.scene().lblCongratulations)->role(), QAccessible::Notification);
         QCOMPARE(spoken(form.scene().lblCongratulations), QStringLiteral("Level complete"));
         QCOMPARE(accessible(form.scene().Label3)->role(), QAccessible::Notification);
         form.menu().mnuGamePlayGame->trigger();
         QCOMPARE(spoken(form.scene().Label3), QStringLiteral("Level 1"));
-        form.game().SetNextLevel();
+        form.game().startAtLevel(2);
         QCOMPARE(spoken(form.scene().Label3), QStringLiteral("Level 2"));
     }
 
     // The banner stays up beneath the boards and the congratulation picture, out of sight.
     void theCoveredBannerIsNotShowing()
     {
-        ShownForm shown;
+        ShownWindows shown;
         Form1& form = shown.form;
         const auto bannerShowing = [&form] {
             return !accessible(form.scene().Label3)->state().invisible;
@@ -142,7 +147,7 @@ private slots:
         form.game().Timer4Tick();
         QVERIFY(form.scene().Label3->isVisible());
         QVERIFY(!bannerShowing());
-        form.game().ResetGame();
+        GameAccess::ResetGame(form.game());
         QVERIFY(bannerShowing());
         form.scene().lblCongratulations->show();
         QVERIFY(!bannerShowing());
@@ -150,19 +155,18 @@ private slots:
 
     void panelsSayWhatTheirNumbersCount()
     {
-        ShownForm shown;
+        ShownWindows shown;
         QCOMPARE(spoken(shown.form.scene().Label1), QStringLiteral("Steps: 0"));
         QCOMPARE(spoken(shown.form.scene().Label2), QStringLiteral("Level: 1"));
         shown.form.menu().mnuGamePlayGame->trigger();
-        shown.form.game().SetNextLevel();
+        shown.form.game().startAtLevel(2);
         QCOMPARE(spoken(shown.form.scene().Label2), QStringLiteral("Level: 2"));
     }
 
     void everyWindowHasAName()
     {
-        ScriptedRandom random;
-        GameWindows windows(&random);
-        windows.mainWindow().show();
+        ShownWindows shown;
+        GameWindows& windows = shown.windows;
         QCOMPARE(spoken(&windows.mainWindow()), QStringLiteral("Glintrow"));
         QCOMPARE(accessible(&windows.mainWindow())->role(), QAccessible::Window);
         windows.secondaryWindows().showHowToPlay();

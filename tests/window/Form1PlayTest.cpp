@@ -1,12 +1,18 @@
 // The game played through the real main window: boards on every size, steps, hover, the level
 // flow with its real timers, and New Game at the awkward moments.
-#include "WindowTestSupport.h"
-
+#include "BoardCells.h"
 #include "BoardGeometry.h"
+#include "CellWidget.h"
+#include "Form1.h"
+#include "Game.h"
+#include "GameAccess.h"
+#include "PictureBox.h"
+#include "ShownWindows.h"
 #include "StepChoices.h"
+#include "WindowActions.h"
 
 #include <QAction>
-#include <QElapsedTimer>
+#include <QLabel>
 #include <QSignalSpy>
 
 using namespace glintrow;
@@ -14,30 +20,11 @@ using namespace glintrow::test;
 
 namespace {
 
-constexpr int kFlowWaitMs = 5000; // far above the 500 ms and 800 ms pauses, even on a loaded machine
-
 // Builds the boards of `level` as Timer4's tick does.
 void playLevel(Form1& form, int level)
 {
-    startGameAt(form.game(), level);
+    form.game().startAtLevel(level);
     form.game().Timer4Tick();
-}
-
-// Fires a timer of the window at once, as its interval would; only a running timer fires.
-bool fire(Form1& form, GameTimer which)
-{
-    QTimer& timer = form.timer(which);
-    return timer.isActive() && QMetaObject::invokeMethod(&timer, "timeout");
-}
-
-const QPixmap* plain(const Form1& form, int value)
-{
-    return &form.scene().picBase.at(value)->picture();
-}
-
-const QPixmap* highlighted(const Form1& form, int value)
-{
-    return &form.scene().picCaptured.at(value)->picture();
 }
 
 // The first cell whose picture does not follow the maps, the selected piece highlighted or not.
@@ -73,27 +60,6 @@ int visibleCellCount(const Form1& form)
     for (const CellWidget* cell : cellsOnScene(form))
         count += cell->isHidden() ? 0 : 1;
     return count;
-}
-
-void clickPlayerCell(Form1& form, int c)
-{
-    clickAt(form, centreInWindow(form.cells().playerCell(c)));
-}
-
-// Undoes the one random step of a level scrambled by a single step: the moving piece goes back.
-void solveSingleStepLevel(Form1& form)
-{
-    const Game& game = form.game();
-    const BoardModel& board = game.board();
-    int moved = -1;
-    int displaced = -1;
-    for (int c = 0; c < board.cellCount(); ++c) {
-        if (board.playValue(c) != board.goalValue(c))
-            (board.playValue(c) == game.iSteper() ? moved : displaced) = c;
-    }
-    QVERIFY(moved >= 0 && displaced >= 0);
-    clickPlayerCell(form, moved);
-    clickPlayerCell(form, displaced);
 }
 
 // The pointer moves within the cell; a move to where it already is would be no movement.
@@ -142,7 +108,7 @@ void Form1PlayTest::boardsOfEverySizeStandInPlace()
     QFETCH(int, playerLeft);
     QFETCH(int, top);
 
-    ShownForm shown;
+    ShownWindows shown;
     Form1& form = shown.form;
     if (level == 100) { // a board of another size stood here before
         playLevel(form, 1);
@@ -189,12 +155,13 @@ void Form1PlayTest::boardsOfEverySizeStandInPlace()
 
 void Form1PlayTest::aStepByTwoClicksMovesThePiece()
 {
-    ShownForm shown;
+    ShownWindows shown;
     Form1& form = shown.form;
     playLevel(form, 6); // 3 x 3, ten random steps
     const Game& game = form.game();
-    const auto [from, to] = harmlessStep(form.game());
-    QVERIFY(from >= 0);
+    const std::optional<Step> step = harmlessStep(form.game());
+    QVERIFY(step);
+    const auto [from, to] = *step;
     const int displacedValue = game.board().playValue(to);
 
     clickPlayerCell(form, from);
@@ -214,10 +181,10 @@ void Form1PlayTest::aStepByTwoClicksMovesThePiece()
     QCOMPARE(form.cells().playerCell(to)->picture(), highlighted(form, game.iSteper()));
 
     // Moving over the goal board restores nothing.
-    const auto [nextFrom, nextTo] = harmlessStep(form.game());
-    QVERIFY(nextFrom >= 0);
-    clickPlayerCell(form, nextFrom);
-    clickPlayerCell(form, nextTo);
+    const std::optional<Step> next = harmlessStep(form.game());
+    QVERIFY(next);
+    clickPlayerCell(form, next->from);
+    clickPlayerCell(form, next->to);
     QCOMPARE(form.scene().Label1->text(), QStringLiteral("2"));
     hoverOver(form, form.cells().goalCell(0));
     QCOMPARE(highlightedCellCount(form), 0);
@@ -225,19 +192,14 @@ void Form1PlayTest::aStepByTwoClicksMovesThePiece()
 
 void Form1PlayTest::aClickOffTheDiagonalOnlyRepaints()
 {
-    ShownForm shown;
+    ShownWindows shown;
     Form1& form = shown.form;
     playLevel(form, 15); // 4 x 4
     const Game& game = form.game();
     const int selected = game.iSelect1();
-    const std::vector<int> reachable = game.BuildStepList(selected);
-    int offDiagonal = -1;
-    for (int c = 0; c < game.board().cellCount() && offDiagonal < 0; ++c) {
-        if (game.board().playValue(c) != game.iSteper() &&
-            std::find(reachable.begin(), reachable.end(), c) == reachable.end())
-            offDiagonal = c;
-    }
-    QVERIFY(offDiagonal >= 0);
+    const std::vector<int> offTheDiagonal = cellsOffTheDiagonal(game, selected);
+    QVERIFY(!offTheDiagonal.empty());
+    const int offDiagonal = offTheDiagonal.front();
     const BoardModel before = game.board();
 
     clickPlayerCell(form, offDiagonal);
@@ -254,7 +216,7 @@ void Form1PlayTest::aClickOffTheDiagonalOnlyRepaints()
 
 void Form1PlayTest::clicksOnTheGoalBoardDoNothing()
 {
-    ShownForm shown;
+    ShownWindows shown;
     Form1& form = shown.form;
     playLevel(form, 31); // 5 x 5
     const BoardModel before = form.game().board();
@@ -266,46 +228,49 @@ void Form1PlayTest::clicksOnTheGoalBoardDoNothing()
     QCOMPARE(form.scene().Label1->text(), QStringLiteral("0"));
 }
 
-// The one run on the real timers, for their wiring; the engine's tests cover every board size.
+// The pauses are the window's timers, each fired here as its interval would: the 500 ms one brings
+// the next level's banner, the 800 ms one its boards. The engine's tests cover every board size.
 void Form1PlayTest::solvingALargerLevelMovesOnWithItsPauses()
 {
     const int level = 11; // 4 x 4, one random step
-    ShownForm shown;
+    ShownWindows shown;
     Form1& form = shown.form;
     playLevel(form, level);
-    solveSingleStepLevel(form);
-    QElapsedTimer sinceSolved;
-    sinceSolved.start();
+    QVERIFY(clickStepThatSolves(form));
 
-    // Within the solving click: boards gone, congratulation up.
+    // Within the solving click: boards gone, congratulation up, and nothing more until Timer2.
     QCOMPARE(visibleCellCount(form), 0);
     QCOMPARE(cellsOnScene(form).size(), 2);
     QVERIFY(form.scene().PicSeparator->isHidden());
     QVERIFY(form.scene().lblCongratulations->isVisible());
+    QCoreApplication::processEvents();
+    QCOMPARE(form.game().iLevel(), level);
+    QCOMPARE(form.timer(GameTimer::Timer2).interval(), 500);
 
-    const QString nextBanner = QStringLiteral("Level %1...").arg(level + 1);
-    QVERIFY(QTest::qWaitFor([&] { return form.scene().Label3->text() == nextBanner; }, kFlowWaitMs));
-    QVERIFY(sinceSolved.elapsed() >= 450);
+    QVERIFY(fire(form, GameTimer::Timer2));
+    QCOMPARE(form.scene().Label3->text(), QStringLiteral("Level %1...").arg(level + 1));
     QVERIFY(form.scene().Label3->isVisible());
     QVERIFY(form.scene().lblCongratulations->isHidden());
     QCOMPARE(form.scene().Label2->text(), QString::number(level + 1));
+    QVERIFY(!form.timer(GameTimer::Timer2).isActive());
+    QCoreApplication::processEvents();
     QCOMPARE(visibleCellCount(form), 0);
-    QElapsedTimer sinceBanner;
-    sinceBanner.start();
+    QCOMPARE(form.timer(GameTimer::Timer4).interval(), 800);
 
-    QVERIFY(QTest::qWaitFor([&] { return form.game().board().exists(); }, kFlowWaitMs));
-    QVERIFY(sinceBanner.elapsed() >= 750);
+    QVERIFY(fire(form, GameTimer::Timer4));
+    QVERIFY(form.game().board().exists());
     QCOMPARE(form.game().iLevel(), level + 1);
     QCOMPARE(visibleCellCount(form), 2 * form.game().board().cellCount());
     QCOMPARE(highlightedCellCount(form), 1);
+    QVERIFY(!form.timer(GameTimer::Timer4).isActive());
 }
 
 void Form1PlayTest::solvingA3x3LevelWaitsForTimer3()
 {
-    ShownForm shown;
+    ShownWindows shown;
     Form1& form = shown.form;
     playLevel(form, 1);
-    solveSingleStepLevel(form);
+    QVERIFY(clickStepThatSolves(form));
 
     QVERIFY(form.game().bLevelUp());
     QVERIFY(form.timer(GameTimer::Timer3).isActive());
@@ -324,9 +289,9 @@ void Form1PlayTest::solvingA3x3LevelWaitsForTimer3()
 
 void Form1PlayTest::level100IsFollowedByLevel1()
 {
-    ShownForm shown;
+    ShownWindows shown;
     Form1& form = shown.form;
-    startGameAt(form.game(), 100);
+    form.game().startAtLevel(100);
     QCOMPARE(form.scene().Label2->text(), QStringLiteral("100"));
     QCOMPARE(form.scene().Label3->text(), QStringLiteral("Level 100..."));
     QVERIFY(fire(form, GameTimer::Timer4));
@@ -334,7 +299,7 @@ void Form1PlayTest::level100IsFollowedByLevel1()
 
     // A thousand random steps are far from the goal: put the goal arrangement back, and a click on a
     // piece of the moving value (its column, now) finds the level solved.
-    form.game().LoadObjects();
+    GameAccess::LoadObjects(form.game());
     clickPlayerCell(form, form.game().iSteper() * 6);
     QVERIFY(form.scene().lblCongratulations->isVisible());
     QCOMPARE(visibleCellCount(form), 0);
@@ -367,10 +332,10 @@ void expectLevel1AfterThePendingTick(Form1& form)
 
 void Form1PlayTest::newGameWhileTheCongratulationShowsStartsAtLevel1()
 {
-    ShownForm shown;
+    ShownWindows shown;
     Form1& form = shown.form;
     playLevel(form, 11);
-    solveSingleStepLevel(form);
+    QVERIFY(clickStepThatSolves(form));
     QVERIFY(form.scene().lblCongratulations->isVisible());
 
     form.menu().mnuGamePlayGame->trigger();
@@ -379,10 +344,10 @@ void Form1PlayTest::newGameWhileTheCongratulationShowsStartsAtLevel1()
 
 void Form1PlayTest::newGameRightAfterSolvingA3x3LevelStartsAtLevel1()
 {
-    ShownForm shown;
+    ShownWindows shown;
     Form1& form = shown.form;
     playLevel(form, 1);
-    solveSingleStepLevel(form);
+    QVERIFY(clickStepThatSolves(form));
     QVERIFY(form.timer(GameTimer::Timer3).isActive());
 
     form.menu().mnuGamePlayGame->trigger();
@@ -395,7 +360,7 @@ void Form1PlayTest::newGameRightAfterSolvingA3x3LevelStartsAtLevel1()
 // as an input tool may deliver it, it is still no click.
 void Form1PlayTest::aPressBeforeTheBoardsWereTakenAwayClicksNothingLater()
 {
-    ShownForm shown;
+    ShownWindows shown;
     Form1& form = shown.form;
     playLevel(form, 1);
     CellWidget* cell0 = form.cells().playerCell(0);

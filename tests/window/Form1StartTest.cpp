@@ -1,13 +1,19 @@
 // The main window as the program shows it at start, its menu, timers, centring and exit.
-#include "WindowTestSupport.h"
-
+#include "BoardCells.h"
 #include "BoardGeometry.h"
+#include "CellWidget.h"
+#include "Form1.h"
+#include "Game.h"
+#include "PictureBox.h"
 #include "Pictures.h"
 #include "Publisher.h"
 #include "SceneLayout.h"
+#include "ShownWindows.h"
+#include "WindowActions.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -77,10 +83,9 @@ private slots:
 
 void Form1StartTest::windowFrameAndCaption()
 {
-    ShownForm shown;
+    ShownWindows shown;
     Form1& form = shown.form;
     QCOMPARE(form.windowTitle(), QStringLiteral("Glintrow - free puzzle game[www.glintrow.example]"));
-    QVERIFY(form.windowTitle().endsWith(QLatin1Char('[') + QLatin1String(publisher::kWebAddress) + ']'));
     QCOMPARE(form.centralWidget()->size(), QSize(782, 509));
     QCOMPARE(form.centralWidget()->y(), form.menuBar()->geometry().bottom() + 1);
     QVERIFY(!form.windowIcon().isNull());
@@ -143,7 +148,7 @@ void Form1StartTest::controlsStandAtTheirPlacesWithTheirPictures()
     QFETCH(QString, picture);
     QFETCH(bool, shown);
 
-    ShownForm shown_;
+    ShownWindows shown_;
     auto* box = shown_.form.findChild<PictureBox*>(name);
     QVERIFY(box != nullptr);
     QCOMPARE(box->parentWidget()->objectName(), parentName);
@@ -162,7 +167,7 @@ void Form1StartTest::controlsStandAtTheirPlacesWithTheirPictures()
 // A board's cells are placed, and the scene repainted, before their pieces are painted on them.
 void Form1StartTest::aPlacedCellShowsTheEmptyCellUntilPainted()
 {
-    ShownForm shown;
+    ShownWindows shown;
     shown.form.placeCell(1, 1, 0, boardGeometry(1));
     for (const CellWidget* cell : {shown.form.cells().playerCell(1), shown.form.cells().goalCell(1)}) {
         QVERIFY(cell != nullptr && cell->picture() != nullptr && !cell->picture()->isNull());
@@ -208,7 +213,7 @@ void Form1StartTest::labelsShowTheirStartTextsInTheirStyle()
     QFETCH(QString, text);
     QFETCH(bool, shown);
 
-    ShownForm shown_;
+    ShownWindows shown_;
     auto* label = shown_.form.findChild<QLabel*>(name);
     QVERIFY(label != nullptr);
     QCOMPARE(label->parentWidget()->objectName(), parentName);
@@ -228,7 +233,7 @@ void Form1StartTest::labelsShowTheirStartTextsInTheirStyle()
 
 void Form1StartTest::bannerLiesBeneathTheCongratulationPicture()
 {
-    ShownForm shown;
+    ShownWindows shown;
     Form1& form = shown.form;
     form.showBanner();
     QWidget* scene = form.scene().PicBack;
@@ -251,7 +256,7 @@ void Form1StartTest::bannerLiesBeneathTheCongratulationPicture()
 
 void Form1StartTest::timersWaitStoppedAtTheirIntervals()
 {
-    ShownForm shown;
+    ShownWindows shown;
     const std::array<std::pair<GameTimer, int>, 3> intervals{{
         {GameTimer::Timer2, 500},
         {GameTimer::Timer3, 800},
@@ -265,7 +270,7 @@ void Form1StartTest::timersWaitStoppedAtTheirIntervals()
 
 void Form1StartTest::enablingARunningTimerKeepsItsPhase()
 {
-    ShownForm shown;
+    ShownWindows shown;
     Form1& form = shown.form;
     QTimer& timer3 = form.timer(GameTimer::Timer3);
     form.setTimerEnabled(GameTimer::Timer3, true);
@@ -282,7 +287,7 @@ void Form1StartTest::enablingARunningTimerKeepsItsPhase()
 
 void Form1StartTest::menusHaveTheirCaptionsInOrderWithoutKeys()
 {
-    ShownForm shown;
+    ShownWindows shown;
     const QList<QAction*> bar = shown.form.menuBar()->actions();
     QStringList menus;
     for (const QAction* action : bar)
@@ -324,7 +329,7 @@ void Form1StartTest::openingGameOrHelpHidesTheCongratulation()
     QFETCH(QString, menuName);
     QFETCH(bool, hides);
 
-    ShownForm shown;
+    ShownWindows shown;
     Form1& form = shown.form;
     form.setCongratulationsVisible(true);
     auto* menu = form.findChild<QMenu*>(menuName);
@@ -369,7 +374,7 @@ void Form1StartTest::sceneOriginCentresInTheClientArea()
 
 void Form1StartTest::resizingKeepsTheSceneCentred()
 {
-    ShownForm shown;
+    ShownWindows shown;
     Form1& form = shown.form;
     const QWidget* client = form.centralWidget();
     const QWidget* scene = form.scene().PicBack;
@@ -395,7 +400,7 @@ void Form1StartTest::resizingKeepsTheSceneCentred()
 // desktop's fonts arrive after the window got its size.
 void Form1StartTest::aTallerMenuBarKeepsTheSceneCentred()
 {
-    ShownForm shown;
+    ShownWindows shown;
     Form1& form = shown.form;
     const QSize window = form.size();
     QFont font = form.menuBar()->font();
@@ -419,7 +424,7 @@ void Form1StartTest::exitEndsTheProgram()
 {
     QFETCH(bool, byMenu);
 
-    ShownForm shown;
+    ShownWindows shown;
     Form1& form = shown.form;
     form.menu().mnuGamePlayGame->trigger(); // a level's boards pending on Timer4
     form.setTimerEnabled(GameTimer::Timer2, true);
@@ -443,7 +448,7 @@ void Form1StartTest::exitEndsTheProgram()
 
 void Form1StartTest::exitEndsTheEventLoopWithAnotherWindowOpen()
 {
-    ShownForm shown;
+    ShownWindows shown;
     QWidget stray; // a window nobody closed when the main window closes
     stray.show();
     QTimer::singleShot(0, &shown.form, [&] { shown.form.menu().mnuGameExit->trigger(); });
@@ -454,7 +459,7 @@ void Form1StartTest::exitEndsTheEventLoopWithAnotherWindowOpen()
 
 void Form1StartTest::menuCommandsForOtherWindowsAreSignalled()
 {
-    ShownForm shown;
+    ShownWindows shown;
     Form1& form = shown.form;
     QSignalSpy howToPlay(&form, &Form1::howToPlayRequested);
     QSignalSpy about(&form, &Form1::aboutRequested);
@@ -472,7 +477,7 @@ void Form1StartTest::menuCommandsForOtherWindowsAreSignalled()
 
 void Form1StartTest::clicksOnTheSceneAtStartChangeNothing()
 {
-    ShownForm shown;
+    ShownWindows shown;
     Form1& form = shown.form;
     const QStringList before = observableState(form);
     const QWidget* scene = form.scene().PicBack;

@@ -1,12 +1,19 @@
 // The game played without a mouse, through key presses on the real main window: the cursor that
 // the arrows move, Space and Return clicking the cell under it, and a mouse player who never sees
 // any of it.
+#include "BoardCells.h"
+#include "CellWidget.h"
+#include "Form1.h"
+#include "Game.h"
+#include "PictureBox.h"
+#include "ShownWindows.h"
 #include "StepChoices.h"
-#include "WindowTestSupport.h"
+#include "WindowActions.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 
 using namespace glintrow;
 using namespace glintrow::test;
@@ -14,12 +21,12 @@ using namespace glintrow::test;
 namespace {
 
 // A shown window that has the keyboard, with the boards of `level` up.
-struct KeyboardForm : ShownForm {
+struct KeyboardForm : ShownWindows {
     explicit KeyboardForm(int level)
     {
         form.activateWindow();
         [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(&form);
-        startGameAt(form.game(), level);
+        form.game().startAtLevel(level);
         form.game().Timer4Tick();
     }
 };
@@ -44,11 +51,6 @@ void arrowTo(Form1& form, int c)
         press(form, cursorCell(form)->column() < target->column() ? Qt::Key_Right : Qt::Key_Left);
     for (int k = 0; k < 6 && cursorCell(form)->row() != target->row(); ++k)
         press(form, cursorCell(form)->row() < target->row() ? Qt::Key_Down : Qt::Key_Up);
-}
-
-const QPixmap* highlighted(const Form1& form, int value)
-{
-    return &form.scene().picCaptured.at(value)->picture();
 }
 
 // What the cell shows on screen is its picture and nothing more.
@@ -163,8 +165,9 @@ private slots:
         KeyboardForm shown(1);
         Form1& form = shown.form;
         const Game& game = form.game();
-        const auto [moved, displaced] = test::stepThatSolves(game);
-        QVERIFY(moved >= 0 && displaced >= 0);
+        const std::optional<Step> solving = stepThatSolves(game);
+        QVERIFY(solving);
+        const auto [moved, displaced] = *solving;
 
         arrowTo(form, moved);
         press(form, key);
@@ -187,16 +190,13 @@ private slots:
         Form1& form = shown.form;
         const Game& game = form.game();
         const int selected = game.iSelect1();
-        const std::vector<int> reachable = game.BuildStepList(selected);
         // A cell at the left edge where a click makes no step: it only repaints the board plain.
-        int offDiagonal = -1;
-        for (int row = 0; row < 4 && offDiagonal < 0; ++row) {
-            const int c = cellAt(form, 0, row);
-            if (game.board().playValue(c) != game.iSteper() &&
-                std::find(reachable.begin(), reachable.end(), c) == reachable.end())
-                offDiagonal = c;
-        }
-        QVERIFY(offDiagonal >= 0);
+        const std::vector<int> offTheDiagonal = cellsOffTheDiagonal(game, selected);
+        const auto atTheLeftEdge = std::find_if(offTheDiagonal.begin(), offTheDiagonal.end(), [&form](int c) {
+            return form.cells().playerCell(c)->column() == 0;
+        });
+        QVERIFY(atTheLeftEdge != offTheDiagonal.end());
+        const int offDiagonal = *atTheLeftEdge;
         for (Qt::Key arrow : {Qt::Key_Left, Qt::Key_Right}) {
             arrowTo(form, offDiagonal);
             press(form, Qt::Key_Space);
@@ -213,7 +213,7 @@ private slots:
         Form1& form = shown.form;
         const int target =
             cellAt(form, 4, 4) == form.game().iSelect1() ? cellAt(form, 0, 0) : cellAt(form, 4, 4);
-        clickAt(form, centreInWindow(form.cells().playerCell(target)));
+        clickPlayerCell(form, target);
         QCOMPARE(form.cells().cursorCell(), target);
         QCOMPARE(QApplication::focusWidget(), form.cells().playerCell(target));
         press(form, Qt::Key_Up);
@@ -235,10 +235,11 @@ private slots:
             return true;
         };
         QVERIFY(everyCellPlain());
-        const auto [from, to] = harmlessStep(form.game());
-        QVERIFY(from >= 0);
-        clickAt(form, centreInWindow(form.cells().playerCell(from)));
-        clickAt(form, centreInWindow(form.cells().playerCell(to)));
+        const std::optional<Step> step = harmlessStep(form.game());
+        QVERIFY(step);
+        const int to = step->to;
+        clickPlayerCell(form, step->from);
+        clickPlayerCell(form, to);
         QCOMPARE(form.game().iSteps(), 1);
         QCOMPARE(form.cells().cursorCell(), to);
         QVERIFY(everyCellPlain());

@@ -1,19 +1,26 @@
 // The windows in every shipped language: the texts shown and spoken are the catalogue's, the
 // pictures carry the language's lettering, the toolkit's own words follow, and nothing is cut. A
 // pseudo-language, every text accented and two fifths longer, finds a text that could not grow.
-#include "WindowTestSupport.h"
+#include "ShownWindows.h"
 
+#include "BoardCells.h"
+#include "BoardModel.h"
+#include "CellWidget.h"
 #include "Form2.h"
 #include "Form3.h"
+#include "Game.h"
 #include "GameWindows.h"
 #include "Language.h"
+#include "PictureBox.h"
 #include "Pictures.h"
 #include "PromoWindow.h"
 #include "Publisher.h"
 
 #include <QAccessible>
 #include <QAction>
+#include <QFile>
 #include <QFontMetricsF>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
@@ -204,7 +211,7 @@ void LanguagesTest::everyWindowSpeaksTheLanguage()
     useLanguage(language);
     QCOMPARE(currentLanguage(), language);
 
-    ShownForm main;
+    ShownWindows main;
     checkMainWindow(main.form);
     if (QTest::currentTestFailed())
         return;
@@ -371,7 +378,7 @@ void LanguagesTest::textsTwoFifthsLongerStillFit()
     LongerAccented pseudo;
     QCoreApplication::installTranslator(&pseudo);
 
-    ShownForm main;
+    ShownWindows main;
     Form1& form = main.form;
     QCOMPARE(form.menu().mnuGame->title(), LongerAccented::of(QStringLiteral("Game")));
     checkMenuTitlesOnTheirLine(form);

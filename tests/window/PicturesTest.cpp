@@ -1,5 +1,5 @@
 // Loading the compiled-in pictures, at start on a worker thread or not, on a plain screen and on a
-// screen with two device pixels per logical pixel (GLINTROW_TEST_DENSE_SCREEN).
+// screen with two device pixels per logical pixel (QT_SCALE_FACTOR, set by the test's registration).
 #include "Pictures.h"
 #include "Form1.h"
 #include "Game.h"
@@ -13,11 +13,12 @@ using namespace glintrow;
 
 namespace {
 
-#ifdef GLINTROW_TEST_DENSE_SCREEN
-constexpr qreal kScreenRatio = 2.0;
-#else
-constexpr qreal kScreenRatio = 1.0;
-#endif
+// The device-pixel ratio of the screen, as the test's registration sets it.
+qreal screenRatio()
+{
+    return qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+                                                        : 1.0;
+}
 
 struct NamedSize {
     const char* name;
@@ -55,13 +56,13 @@ private slots:
 
 void PicturesTest::picturesKeepTheirLogicalSizeAtTheScreensRatio()
 {
-    QCOMPARE(qApp->devicePixelRatio(), kScreenRatio);
+    QCOMPARE(qApp->devicePixelRatio(), screenRatio());
     for (const NamedSize& picture : kPictures) {
         const QPixmap loaded = loadPicture(QString::fromLatin1(picture.name));
         QVERIFY2(!loaded.isNull(), picture.name);
-        QCOMPARE(loaded.devicePixelRatio(), kScreenRatio);
+        QCOMPARE(loaded.devicePixelRatio(), screenRatio());
         QCOMPARE(loaded.deviceIndependentSize().toSize(), picture.size);
-        QCOMPARE(loaded.size(), picture.size * kScreenRatio);
+        QCOMPARE(loaded.size(), picture.size * screenRatio());
     }
 }
 
@@ -77,23 +78,16 @@ void PicturesTest::theSceneKeepsItsLayoutSizes()
     // Decoded on a worker thread while the window was built, at the ratio chosen on the GUI thread.
     for (const PictureBox* shown :
          {form.scene().PicBack, form.scene().PicSteps, form.scene().Picture2, form.scene().Picture1}) {
-        QCOMPARE(shown->picture().devicePixelRatio(), kScreenRatio);
+        QCOMPARE(shown->picture().devicePixelRatio(), screenRatio());
         QCOMPARE(shown->picture().deviceIndependentSize().toSize(), shown->size());
     }
     // A picture store is never shown: only the size of the picture it holds matters. It gets its
     // picture with the first board.
     form.game().newGameCommand();
     form.game().Timer4Tick();
-    QCOMPARE(form.scene().picBase[3]->picture().devicePixelRatio(), kScreenRatio);
+    QCOMPARE(form.scene().picBase[3]->picture().devicePixelRatio(), screenRatio());
     QCOMPARE(form.scene().picBase[3]->picture().deviceIndependentSize().toSize(), QSize(64, 64));
 }
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(kScreenRatio));
-    QApplication application(argc, argv);
-    PicturesTest test;
-    return QTest::qExec(&test, argc, argv);
-}
-
+QTEST_MAIN(PicturesTest)
 #include "PicturesTest.moc"

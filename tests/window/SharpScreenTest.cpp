@@ -1,8 +1,11 @@
 // On screens of more than one device pixel per logical pixel (QT_SCALE_FACTOR, set by the test's
 // registration), the boards are drawn from the twice-as-large pictures, sharp and without seams.
-#include "WindowTestSupport.h"
+#include "BoardCells.h"
+#include "CellWidget.h"
+#include "Form1.h"
+#include "Game.h"
+#include "ShownWindows.h"
 
-#include <QAction>
 #include <QImage>
 
 using namespace glintrow;
@@ -25,10 +28,10 @@ double meanDifference(const QImage& a, const QImage& b)
     return sum / (3.0 * a.width() * a.height());
 }
 
-bool isSceneBlue(QColor colour)
+bool isSceneBlue(QRgb colour)
 {
-    return std::abs(colour.red() - 0x7B) <= 8 && std::abs(colour.green() - 0x95) <= 8 &&
-           std::abs(colour.blue() - 0xB6) <= 8;
+    return std::abs(qRed(colour) - 0x7B) <= 8 && std::abs(qGreen(colour) - 0x95) <= 8 &&
+           std::abs(qBlue(colour) - 0xB6) <= 8;
 }
 
 } // namespace
@@ -40,9 +43,9 @@ private slots:
 
     void boardsAreDrawnFromTheTwiceAsLargePicturesWithoutSeams()
     {
-        ShownForm shown;
+        ShownWindows shown;
         Form1& form = shown.form;
-        startGameAt(form.game(), 61); // a 6 x 6 board: the most cell edges
+        form.game().startAtLevel(61); // a 6 x 6 board: the most cell edges
         form.game().Timer4Tick();
 
         const qreal ratio = form.devicePixelRatioF();
@@ -76,15 +79,22 @@ private slots:
         QVERIFY(meanDifference(drawn, sharp) < meanDifference(drawn, blurred));
 
         // No scene blue shows anywhere between the cells of either board.
+        const QImage onScreen = window.convertToFormat(QImage::Format_RGB32);
+        QStringList seams;
         for (const CellWidget* corner : {form.cells().playerCell(0), form.cells().goalCell(0)}) {
             const QPoint topLeft = corner->mapTo(&form, QPoint(0, 0));
             const QRect board(QPointF(topLeft * ratio).toPoint() + QPoint(1, 1),
                               QSize(qFloor(6 * 64 * ratio) - 2, qFloor(6 * 64 * ratio) - 2));
-            for (int y = board.top(); y <= board.bottom(); ++y)
-                for (int x = board.left(); x <= board.right(); ++x)
-                    QVERIFY2(!isSceneBlue(window.pixelColor(x, y)),
-                             qPrintable(QStringLiteral("seam at %1,%2").arg(x).arg(y)));
+            for (int y = board.top(); y <= board.bottom(); ++y) {
+                for (int x = board.left(); x <= board.right(); ++x) {
+                    if (isSceneBlue(onScreen.pixel(x, y)))
+                        seams << QStringLiteral("%1,%2").arg(x).arg(y);
+                }
+            }
         }
+        QVERIFY2(seams.isEmpty(), qPrintable(QStringLiteral("scene blue at %1 pixels, first %2")
+                                                 .arg(seams.size())
+                                                 .arg(seams.mid(0, 10).join(QLatin1String(" ")))));
     }
 };
 

@@ -6,6 +6,7 @@
 #include "Promos.h"
 #include "Rods.h"
 #include "SceneBackground.h"
+#include "Shapes.h"
 #include "Tiles.h"
 #include "Words.h"
 
@@ -35,6 +36,20 @@ void addPieces(std::vector<Picture>& pictures)
     pictures.push_back({QStringLiteral("cell_empty"), kCell, [](QPainter& p) {
                             drawTile(p, kCellRect);
                         }});
+}
+
+// The second set, chosen by the player: the same pieces with a glyph per value.
+void addShapedPieces(std::vector<Picture>& pictures)
+{
+    for (const bool captured : {false, true}) {
+        for (int value = 0; value < kPieceValues; ++value) {
+            const QString name = captured ? QStringLiteral("piece_shape_captured_%1").arg(value)
+                                          : QStringLiteral("piece_shape_base_%1").arg(value);
+            pictures.push_back({name, kCell, [value, captured](QPainter& p) {
+                                    drawShapedPiece(p, kCellRect, value, captured);
+                                }});
+        }
+    }
 }
 
 void addRods(std::vector<Picture>& pictures)
@@ -75,6 +90,7 @@ std::vector<Picture> gamePictures()
     pictures.push_back({QStringLiteral("help"), QSize(400, 520), drawHelpPicture});
     pictures.push_back({QStringLiteral("promo_marblefall"), QSize(480, 300), drawMarblefallPromo});
     pictures.push_back({QStringLiteral("promo_hexaglow"), QSize(480, 300), drawHexaglowPromo});
+    addShapedPieces(pictures);
     return pictures;
 }
 

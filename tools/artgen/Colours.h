@@ -19,6 +19,11 @@ inline const QColor kTileShade{0xAC, 0xD2, 0xDB};
 inline const QColor kCrossMiddle{0xF6, 0xF0, 0x4B};
 inline const QColor kCrossLight{0xFF, 0xFB, 0x95};
 
+// The glyphs of the shapes set, and the edge of its X: white on near black stands out on every
+// ball, the golden one included.
+inline const QColor kGlyphFill{0xFF, 0xFF, 0xFF};
+inline const QColor kGlyphEdge{0x14, 0x14, 0x14};
+
 inline const QColor kPanel{0xC0, 0xC0, 0xFF};
 inline const QColor kPanelRim{0x7D, 0x7D, 0xA6};
 

@@ -17,6 +17,7 @@ constexpr qreal kBallRadius = 27;
 constexpr qreal kLightOffset = 12; // how far up-left of the centre the light falls on the ball
 const QRectF kCrossBox{12, 12, 38, 34};
 constexpr qreal kCrossBar = 12;
+constexpr qreal kDarkCrossEdge = 2;
 
 qreal unitOf(const QRectF& cell)
 {
@@ -117,17 +118,20 @@ QRectF crossBounds(const QRectF& cell)
             kCrossBox.width() * unit, kCrossBox.height() * unit};
 }
 
-void drawCross(QPainter& p, const QRectF& cell)
+void drawCross(QPainter& p, const QRectF& cell, CrossEdge edge)
 {
     const qreal unit = unitOf(cell);
     const QRectF box = crossBounds(cell);
     QLinearGradient fill(box.topLeft(), box.center());
     fill.setColorAt(0.0, colours::kCrossLight);
     fill.setColorAt(1.0, colours::kCrossMiddle);
-    // A thin darker edge keeps the X readable on the golden ball too.
-    p.setPen(QPen(QColor(0x8A, 0x78, 0x10, 150), 0.8 * unit));
+    // A thin darker edge keeps the X readable on the golden ball too; the dark one, on every ball.
+    const qreal edgeWidth = (edge == CrossEdge::Thin ? 0.8 : kDarkCrossEdge) * unit;
+    p.setPen(edge == CrossEdge::Thin
+                 ? QPen(QColor(0x8A, 0x78, 0x10, 150), edgeWidth)
+                 : QPen(colours::kGlyphEdge, edgeWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     p.setBrush(fill);
-    const qreal inset = 0.4 * unit; // keeps the edge line inside the X's box
+    const qreal inset = edgeWidth / 2; // keeps the edge line inside the X's box
     p.drawPath(crossOutline(box.adjusted(inset, inset, -inset, -inset), kCrossBar * unit));
 }
 

@@ -17,8 +17,12 @@ void drawTile(QPainter& p, const QRectF& cell, qreal frameWidth = 1);
 // The glossy ball of piece value `value`, lit from the upper left.
 void drawBall(QPainter& p, const QRectF& cell, int value);
 
+// How the X is edged: a thin golden line as the game has always drawn it, or a dark one that stands
+// out on every ball (the shapes set).
+enum class CrossEdge { Thin, Dark };
+
 // The pale-yellow X of the selected piece.
-void drawCross(QPainter& p, const QRectF& cell);
+void drawCross(QPainter& p, const QRectF& cell, CrossEdge edge = CrossEdge::Thin);
 
 // The region the X may touch, so that a plain and a highlighted piece differ only inside it.
 QRectF crossBounds(const QRectF& cell);

@@ -1,6 +1,6 @@
 // glintrow-artgen: draws every picture of the game and writes it as PNG.
 //
-//   glintrow-artgen ASSETS_DIR [--desktop DESKTOP_DIR] [--contact-sheet FILE]
+//   glintrow-artgen ASSETS_DIR [--desktop DESKTOP_DIR] [--contact-sheet FILE] [--vision-sheet FILE]
 //
 // ASSETS_DIR receives name.png and name@2x.png for every picture the game compiles in, and
 // LANGUAGE/name.png and LANGUAGE/name@2x.png for each picture whose words a language of the
@@ -8,12 +8,15 @@
 // --desktop writes the application icon at each desktop size to
 //   DESKTOP_DIR/icons/hicolor/NxN/apps/example.glintrow.Glintrow.png.
 // --contact-sheet writes all pictures, 1x and 2x, labelled, on one sheet for review.
+// --vision-sheet writes the shapes set as colour-blind players and a greyscale screen show it.
 // The output depends only on the code and the installed fonts: a re-run writes the same bytes.
 
 #include "Catalogue.h"
 #include "ContactSheet.h"
 #include "Icons.h"
+#include "ProjectInfo.h"
 #include "Rendering.h"
+#include "VisionSheet.h"
 #include "Words.h"
 
 #include <QCommandLineParser>
@@ -24,8 +27,6 @@
 #include <cstdio>
 
 namespace {
-
-const char kAppId[] = "example.glintrow.Glintrow";
 
 bool save(const QImage& image, const QString& path)
 {
@@ -68,8 +69,9 @@ bool writeDesktopIcons(const QDir& desktop)
 {
     bool ok = true;
     for (int size : artgen::kHicolorSizes) {
-        const QString path =
-            desktop.filePath(QStringLiteral("icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(kAppId));
+        const QString path = desktop.filePath(QStringLiteral("icons/hicolor/%1x%1/apps/%2.png")
+                                                  .arg(size)
+                                                  .arg(QLatin1String(glintrow::project::kAppId)));
         ok = save(artgen::render(artgen::hicolorIcon(size), 1), path) && ok;
     }
     return ok;
@@ -93,8 +95,13 @@ int main(int argc, char* argv[])
     const QCommandLineOption sheetOption(
         QStringLiteral("contact-sheet"),
         QStringLiteral("Also write a labelled sheet of all pictures to <file>."), QStringLiteral("file"));
+    const QCommandLineOption visionOption(
+        QStringLiteral("vision-sheet"),
+        QStringLiteral("Also write the shaped pieces under colour-blind and greyscale vision to <file>."),
+        QStringLiteral("file"));
     parser.addOption(desktopOption);
     parser.addOption(sheetOption);
+    parser.addOption(visionOption);
     parser.process(app);
     if (parser.positionalArguments().size() != 1) {
         parser.showHelp(2);
@@ -108,6 +115,9 @@ int main(int argc, char* argv[])
     }
     if (parser.isSet(sheetOption)) {
         ok = save(artgen::contactSheet(pictures), parser.value(sheetOption)) && ok;
+    }
+    if (parser.isSet(visionOption)) {
+        ok = save(artgen::visionSheet(), parser.value(visionOption)) && ok;
     }
     return ok ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 //
 // It draws the real windows offscreen, as the game shows them in each language.
 
+#include "BoardModel.h"
 #include "Form1.h"
 #include "Form3.h"
 #include "Game.h"
@@ -33,8 +34,7 @@ struct Shots {
     QImage about;
 };
 
-// Level 1's banner, then the same level solved: its boards put back in the goal arrangement and a
-// piece of the moving colour clicked, which makes no step but runs the check that finds it solved.
+// Level 1's banner, then the same level solved by the step that undoes its scramble.
 Shots shotsIn(const QString& language)
 {
     glintrow::useLanguage(language);
@@ -45,8 +45,16 @@ Shots shotsIn(const QString& language)
     Shots shots;
     shots.banner = form.grab().toImage();
     game.Timer4Tick();
-    game.LoadObjects();
-    game.playerCellClicked(game.iSelect1());
+    // Level 1 is one step from its goal: the moving ball out of place steps back where it belongs.
+    const glintrow::BoardModel& board = game.board();
+    int from = -1;
+    int to = -1;
+    for (int c = 0; c < board.cellCount(); ++c) {
+        if (board.playValue(c) != board.goalValue(c))
+            (board.playValue(c) == game.iSteper() ? from : to) = c;
+    }
+    game.playerCellClicked(from);
+    game.playerCellClicked(to);
     game.Timer3Tick();
     shots.complete = form.grab().toImage();
     glintrow::Form3 about;

@@ -1,0 +1,72 @@
+#include "WindowActions.h"
+
+#include "BoardCells.h"
+#include "CellWidget.h"
+#include "Form1.h"
+#include "GameScene.h"
+#include "PictureBox.h"
+#include "StepChoices.h"
+
+#include <QScreen>
+#include <QTest>
+
+namespace glintrow::test {
+
+QPoint centreInWindow(const QWidget* widget)
+{
+    return widget->mapTo(widget->window(), widget->rect().center());
+}
+
+void clickAt(Form1& form, QPoint inWindow)
+{
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, Qt::NoModifier, inWindow);
+}
+
+void moveTo(Form1& form, QPoint inWindow)
+{
+    QTest::mouseMove(form.windowHandle(), inWindow);
+}
+
+void clickPlayerCell(Form1& form, int c)
+{
+    clickAt(form, centreInWindow(form.cells().playerCell(c)));
+}
+
+bool clickStepThatSolves(Form1& form)
+{
+    const std::optional<Step> step = stepThatSolves(form.game());
+    if (!step)
+        return false;
+    clickPlayerCell(form, step->from);
+    clickPlayerCell(form, step->to);
+    return true;
+}
+
+bool fire(Form1& form, GameTimer which)
+{
+    QTimer& timer = form.timer(which);
+    return timer.isActive() && QMetaObject::invokeMethod(&timer, "timeout");
+}
+
+const QPixmap* plain(const Form1& form, int value)
+{
+    return &form.scene().picBase.at(value)->picture();
+}
+
+const QPixmap* highlighted(const Form1& form, int value)
+{
+    return &form.scene().picCaptured.at(value)->picture();
+}
+
+QList<CellWidget*> cellsOnScene(const Form1& form)
+{
+    return form.scene().PicBack->findChildren<CellWidget*>(Qt::FindDirectChildrenOnly);
+}
+
+bool isCentredOnScreen(const QWidget* window)
+{
+    const QPoint offset = window->geometry().center() - window->screen()->availableGeometry().center();
+    return offset.manhattanLength() <= 1;
+}
+
+} // namespace glintrow::test
