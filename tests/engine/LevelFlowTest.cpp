@@ -129,7 +129,7 @@ TEST(LevelFlow, startingAtALevelInMidGameShowsItsBannerThenItsBoards)
     EXPECT_EQ(f.shell.removals, 1);
     EXPECT_FALSE(f.game.board().exists());
     EXPECT_EQ(f.shell.caption(GameLabel::Label2), "37");
-    EXPECT_EQ(f.shell.caption(GameLabel::Label3), "Level 37...");
+    EXPECT_EQ(f.shell.caption(GameLabel::Label3), "37");
     EXPECT_TRUE(f.shell.banner);
     EXPECT_TRUE(f.shell.enabled(GameTimer::Timer4));
     f.game.Timer4Tick();
