@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "Language.h"
 #include "ProjectInfo.h"
 
 #include <QCommandLineOption>
@@ -48,13 +49,16 @@ constexpr std::array<ToolkitOption, 22> kToolkitOptions{{
 // These three are also written as -name=value.
 constexpr std::array<const char*, 3> kJoinedValueOptions{"style", "stylesheet", "qmljsdebugger"};
 
-const char kKeys[] = "Keys during play:\n"
-                     "  Arrow keys     Move the frame over your board.\n"
-                     "  Space, Return  Click the ball under the frame: select it, or step the\n"
-                     "                 selected ball there.\n"
-                     "  S              Turn the shapes on the balls on or off.\n"
-                     "\n"
-                     "The toolkit's own options, such as -platform and -style, work as well.\n";
+//: The end of --help. Keep the two columns lined up with spaces, the lines under 80 characters,
+//: and the key names as the keyboard shows them; "frame" is the keyboard's cursor on the board.
+const char* const kKeys = QT_TRANSLATE_NOOP(
+    "glintrow::CommandLine", "Keys during play:\n"
+                             "  Arrow keys     Move the frame over your board.\n"
+                             "  Space, Return  Click the ball under the frame: select it, or step the\n"
+                             "                 selected ball there.\n"
+                             "  S              Turn the shapes on the balls on or off.\n"
+                             "\n"
+                             "The toolkit's own options, such as -platform and -style, work as well.\n");
 
 QString withoutDashes(const QString& argument)
 {
@@ -117,33 +121,55 @@ CommandLine endWith(int status, const QString& output, const QString& error)
     return ended;
 }
 
+// The help lists the options under the toolkit's heading, in the toolkit's words.
+QString withToolkitHeading(QString options, const EarlyWords& words)
+{
+    const QString heading = QStringLiteral("Options:");
+    return options.replace(QLatin1Char('\n') + heading + QLatin1Char('\n'),
+                           QLatin1Char('\n') + words.toolkit("QCommandLineParser", "Options:") +
+                               QLatin1Char('\n'));
+}
+
 } // namespace
 
-CommandLine readCommandLine(const QStringList& arguments)
+CommandLine readCommandLine(const QStringList& arguments, const EarlyWords& words)
 {
+    const auto say = [&words](const char* source) {
+        return words.game("glintrow::CommandLine", source);
+    };
     const QString program = QLatin1String(project::kProgramName);
     QCommandLineParser parser;
     // Single-dash words are whole options, as the toolkit's own -platform and -style are.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QStringLiteral("Glintrow, a tile puzzle: step the balls of the level's colour diagonally until your\n"
-                       "board matches the goal."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Print this help and end."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Print the version and end."));
-    const QCommandLineOption shapes(QStringLiteral("shapes"),
-                                    QStringLiteral("Draw a shape on every ball, so that the pieces are told "
-                                                   "apart without their colours."));
+    //: The first lines of --help, under the usage line; keep each line under 80 characters.
+    parser.setApplicationDescription(say(QT_TRANSLATE_NOOP(
+        "glintrow::CommandLine",
+        "Glintrow, a tile puzzle: step the balls of the level's colour diagonally until your\n"
+        "board matches the goal.")));
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        say(QT_TRANSLATE_NOOP("glintrow::CommandLine", "Print this help and end.")));
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        say(QT_TRANSLATE_NOOP("glintrow::CommandLine", "Print the version and end.")));
+    const QCommandLineOption shapes(
+        QStringLiteral("shapes"),
+        say(QT_TRANSLATE_NOOP(
+            "glintrow::CommandLine",
+            "Draw a shape on every ball, so that the pieces are told apart without their colours.")));
     parser.addOptions({help, version, shapes});
 
     const QStringList ours = withoutToolkitOptions(arguments);
-    const QString tryHelp = QStringLiteral("; '%1 --help' lists the options").arg(program);
+    //: Ends the line about a wrong option or argument; %1 is the program's name.
+    const QString tryHelp =
+        say(QT_TRANSLATE_NOOP("glintrow::CommandLine", "; '%1 --help' lists the options")).arg(program);
     if (!parser.parse(ours)) {
         const QStringList unknown = parser.unknownOptionNames();
+        //: After "glintrow: "; %1 is the option as the player wrote it.
         QString what = unknown.isEmpty()
                            ? parser.errorText()
-                           : QStringLiteral("unknown option '%1'").arg(writtenAs(ours, unknown.first()));
+                           : say(QT_TRANSLATE_NOOP("glintrow::CommandLine", "unknown option '%1'"))
+                                 .arg(writtenAs(ours, unknown.first()));
         // The parser's own sentence, as a clause of our line.
         if (what.endsWith(QLatin1Char('.')))
             what.chop(1);
@@ -152,17 +178,22 @@ CommandLine readCommandLine(const QStringList& arguments)
         return endWith(2, QString(), QStringLiteral("%1: %2%3\n").arg(program, what, tryHelp));
     }
     if (!parser.positionalArguments().isEmpty())
+        //: After "glintrow: "; %1 is the argument as the player wrote it.
         return endWith(2, QString(),
-                       QStringLiteral("%1: unexpected argument '%2'%3\n")
-                           .arg(program, parser.positionalArguments().first(), tryHelp));
+                       QStringLiteral("%1: %2%3\n")
+                           .arg(program,
+                                say(QT_TRANSLATE_NOOP("glintrow::CommandLine", "unexpected argument '%1'"))
+                                    .arg(parser.positionalArguments().first()),
+                                tryHelp));
     if (parser.isSet(help)) {
         // The parser's usage line names the executable only through an application object, which
         // does not exist yet: the line is ours.
-        const QString options = parser.helpText().section(QLatin1Char('\n'), 1);
+        const QString options = withToolkitHeading(parser.helpText().section(QLatin1Char('\n'), 1), words);
         const QString name = arguments.isEmpty() ? program : QFileInfo(arguments.first()).fileName();
-        return endWith(0,
-                       QStringLiteral("Usage: %1 [options]\n%2\n%3").arg(name, options, QLatin1String(kKeys)),
-                       QString());
+        //: The first line of --help; %1 is the program's name.
+        const QString usage =
+            say(QT_TRANSLATE_NOOP("glintrow::CommandLine", "Usage: %1 [options]")).arg(name);
+        return endWith(0, QStringLiteral("%1\n%2\n%3").arg(usage, options, say(kKeys)), QString());
     }
     if (parser.isSet(version))
         return endWith(0, QStringLiteral("%1 %2\n").arg(program, QLatin1String(project::kVersion)),
@@ -171,6 +202,11 @@ CommandLine readCommandLine(const QStringList& arguments)
     CommandLine start;
     start.options.shapes = parser.isSet(shapes);
     return start;
+}
+
+CommandLine readCommandLine(const QStringList& arguments)
+{
+    return readCommandLine(arguments, EarlyWords());
 }
 
 QStringList argumentList(int argc, char* argv[])

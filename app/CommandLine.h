@@ -7,6 +7,8 @@
 
 namespace glintrow {
 
+class EarlyWords;
+
 // What the player asked for on the command line. The game keeps no settings: this is all there is,
 // and it lasts for the run.
 struct StartOptions {
@@ -24,8 +26,10 @@ struct CommandLine {
 
 // Reads `arguments`, the program's name first. The toolkit's own options (-platform, -style and
 // the others it documents) are left to it. --help and --version end with status 0, anything else
-// that is not an option of ours with status 2 and one line that names it. Needs no application
-// object and no display, so it comes before either.
+// that is not an option of ours with status 2 and one line that names it, in the language of
+// `words`. Needs no application object and no display, so it comes before either.
+CommandLine readCommandLine(const QStringList& arguments, const EarlyWords& words);
+// The same in English.
 CommandLine readCommandLine(const QStringList& arguments);
 
 // The program's arguments as the application object would list them, before there is one.

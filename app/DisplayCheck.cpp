@@ -1,5 +1,7 @@
 #include "DisplayCheck.h"
 
+#include "Language.h"
+
 #include <QDir>
 #include <QMutex>
 #include <QRegularExpression>
@@ -25,6 +27,7 @@ struct HeldMessage {
 };
 
 QtMessageHandler passOn = nullptr;
+const EarlyWords* lineWords = nullptr;
 QMutex heldLock;
 std::vector<HeldMessage> held;
 
@@ -44,23 +47,34 @@ QStringList triedPlatforms()
     return platforms;
 }
 
+QString say(const char* source)
+{
+    return lineWords->game("glintrow::DisplayCheck", source);
+}
+
 QString x11Display()
 {
     const QString display = qEnvironmentVariable("DISPLAY");
-    return display.isEmpty() ? QStringLiteral("X11, but DISPLAY is not set")
-                             : QStringLiteral("X11 display \"%1\"").arg(display);
+    //: What was tried, in the line about a missing display.
+    return display.isEmpty()
+               ? say(QT_TRANSLATE_NOOP("glintrow::DisplayCheck", "X11, but DISPLAY is not set"))
+               //: What was tried; %1 is the X display's name, such as ":0".
+               : say(QT_TRANSLATE_NOOP("glintrow::DisplayCheck", "X11 display \"%1\"")).arg(display);
 }
 
 // Where the Wayland client library looks for the compositor's socket.
 QString waylandSocket()
 {
     const QString name = qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
+    //: What was tried; %1 is the path of the compositor's socket.
+    const QString socket = say(QT_TRANSLATE_NOOP("glintrow::DisplayCheck", "Wayland socket \"%1\""));
     if (QDir::isAbsolutePath(name))
-        return QStringLiteral("Wayland socket \"%1\"").arg(name);
+        return socket.arg(name);
     const QString runtimeDir = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (runtimeDir.isEmpty())
-        return QStringLiteral("Wayland, but XDG_RUNTIME_DIR is not set");
-    return QStringLiteral("Wayland socket \"%1/%2\"").arg(runtimeDir, name);
+        //: What was tried, in the line about a missing display.
+        return say(QT_TRANSLATE_NOOP("glintrow::DisplayCheck", "Wayland, but XDG_RUNTIME_DIR is not set"));
+    return socket.arg(runtimeDir + QLatin1Char('/') + name);
 }
 
 QString describe(const QString& platform)
@@ -69,7 +83,8 @@ QString describe(const QString& platform)
         return x11Display();
     if (platform.startsWith(QLatin1String("wayland")))
         return waylandSocket();
-    return QStringLiteral("the \"%1\" platform").arg(platform);
+    //: What was tried; %1 is the name of the toolkit's platform plugin.
+    return say(QT_TRANSLATE_NOOP("glintrow::DisplayCheck", "the \"%1\" platform")).arg(platform);
 }
 
 QString noDisplayLine()
@@ -81,9 +96,13 @@ QString noDisplayLine()
             tried << attempt;
     }
     const QString last = tried.takeLast();
-    const QString all =
-        tried.isEmpty() ? last : tried.join(QLatin1String(", ")) + QLatin1String(" and ") + last;
-    return QStringLiteral("glintrow: found no display to open: tried %1").arg(all);
+    //: Joins the last of the places tried to those before it, which are joined by commas.
+    const QString all = tried.isEmpty() ? last
+                                        : say(QT_TRANSLATE_NOOP("glintrow::DisplayCheck", "%1 and %2"))
+                                              .arg(tried.join(QLatin1String(", ")), last);
+    //: The one line printed when no display could be opened; %1 lists the places tried.
+    return say(QT_TRANSLATE_NOOP("glintrow::DisplayCheck", "glintrow: found no display to open: tried %1"))
+        .arg(all);
 }
 
 // Whether every platform the toolkit gave up failed for want of a display: it said that it could
@@ -140,8 +159,9 @@ void holdOrFail(QtMsgType type, const QMessageLogContext& context, const QString
 
 } // namespace
 
-void beginOpeningDisplay()
+void beginOpeningDisplay(const EarlyWords& words)
 {
+    lineWords = &words;
     passOn = qInstallMessageHandler(holdOrFail);
 }
 

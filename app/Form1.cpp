@@ -152,8 +152,12 @@ bool Form1::shapesShown() const
 void Form1::switchShapes()
 {
     setShapesShown(!shapesShown());
-    shapesNotice_->setAccessibleName(shapesShown() ? QStringLiteral("Shapes on")
-                                                   : QStringLiteral("Shapes off"));
+    //: What a screen reader says when the S key draws shapes on the balls, for players who cannot
+    //: tell the colours apart.
+    shapesNotice_->setAccessibleName(shapesShown() ? tr("Shapes on")
+                                                   //: What a screen reader says when the S key takes the
+                                                   //: shapes off the balls again.
+                                                   : tr("Shapes off"));
     const bool firstShow = shapesNotice_->isHidden();
     shapesNotice_->show();
     if (!firstShow)

@@ -3,6 +3,7 @@
 #include "AccessibleRole.h"
 #include "FittedText.h"
 #include "Pictures.h"
+#include "ProjectInfo.h"
 #include "Publisher.h"
 #include "SecondaryWindows.h"
 
@@ -48,7 +49,7 @@ QString Form3::creditsText(const QFontMetricsF& metrics, qreal lineWidth)
     const QString team = tr("the Glintrow team");
     const QStringList lines = {
         //: Between rows of hyphens on the About text's first line; %1 is the version number.
-        versionLine(tr("Version %1").arg(QStringLiteral("1.25")), metrics, lineWidth),
+        versionLine(tr("Version %1").arg(QLatin1String(project::kVersion)), metrics, lineWidth),
         //: %1 is the publisher's name.
         tr("Published by %1").arg(publisher),
         //: Followed by the support address on the next line.

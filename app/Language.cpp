@@ -48,6 +48,17 @@ void dropCatalogues()
     delete toolkitCatalogue.data();
 }
 
+QString toolkitCatalogueDirectory()
+{
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+}
+
+QString translatedOr(const QTranslator* catalogue, const char* context, const char* source)
+{
+    const QString translation = catalogue != nullptr ? catalogue->translate(context, source) : QString();
+    return translation.isEmpty() ? QString::fromUtf8(source) : translation;
+}
+
 QTranslator* installed(const QString& file, const QString& directory)
 {
     auto* catalogue = new QTranslator(QCoreApplication::instance());
@@ -109,14 +120,39 @@ void useLanguage(const QString& language)
     // The toolkit's own words, such as those of a text box's context menu, come from the system's
     // catalogues where they are installed; without them those few words stay English. Installed
     // first, it is asked last: the game's own texts never look into it.
-    toolkitCatalogue =
-        installed(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    toolkitCatalogue = installed(QStringLiteral("qtbase_") + language, toolkitCatalogueDirectory());
     gameCatalogue = installed(kCataloguePrefix + language, kCatalogues);
 }
 
 QString currentLanguage()
 {
     return current;
+}
+
+EarlyWords::EarlyWords(const QString& language) : language_(language)
+{
+    if (language_.isEmpty())
+        return;
+    game_ = std::make_unique<QTranslator>();
+    if (!game_->load(kCataloguePrefix + language_, kCatalogues))
+        game_.reset();
+}
+
+EarlyWords::~EarlyWords() = default;
+
+QString EarlyWords::game(const char* context, const char* source) const
+{
+    return translatedOr(game_.get(), context, source);
+}
+
+QString EarlyWords::toolkit(const char* context, const char* source) const
+{
+    if (!language_.isEmpty() && !toolkit_) {
+        // Without the system's catalogue it stays empty, and the toolkit's words English.
+        toolkit_ = std::make_unique<QTranslator>();
+        (void)toolkit_->load(QStringLiteral("qtbase_") + language_, toolkitCatalogueDirectory());
+    }
+    return translatedOr(toolkit_.get(), context, source);
 }
 
 } // namespace glintrow

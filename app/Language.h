@@ -3,6 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class QTranslator;
+
 namespace glintrow {
 
 // The languages the game speaks besides English, its source: the codes of its compiled-in
@@ -23,5 +27,27 @@ void useLanguage(const QString& language);
 
 // The language last given to useLanguage(); empty for English.
 QString currentLanguage();
+
+// A language's words for what the program says before its application object exists, which is
+// when the command line is answered and a missing display is reported: the toolkit's translation
+// functions need that object. An empty language says everything in English, the source.
+class EarlyWords {
+public:
+    explicit EarlyWords(const QString& language = QString());
+    ~EarlyWords();
+    EarlyWords(const EarlyWords&) = delete;
+    EarlyWords& operator=(const EarlyWords&) = delete;
+
+    // `source` from the game's catalogue, in `context` as tr() names it; `source` where it has none.
+    QString game(const char* context, const char* source) const;
+    // The toolkit's own words, from the system's catalogue where it has it. It is read only when
+    // first asked: only a printed help asks.
+    QString toolkit(const char* context, const char* source) const;
+
+private:
+    QString language_;
+    std::unique_ptr<QTranslator> game_;
+    mutable std::unique_ptr<QTranslator> toolkit_;
+};
 
 } // namespace glintrow

@@ -2,6 +2,7 @@
 #include "DisplayCheck.h"
 #include "GameStart.h"
 #include "GameWindows.h"
+#include "Language.h"
 #include "SessionBus.h"
 #include "WaylandFrames.h"
 
@@ -10,12 +11,14 @@
 int main(int argc, char* argv[])
 {
     // Before the application object: --help, --version and a wrong option need no display.
-    const glintrow::CommandLine commandLine = glintrow::readCommandLine(glintrow::argumentList(argc, argv));
+    const glintrow::EarlyWords words(glintrow::languageFromLocaleSettings());
+    const glintrow::CommandLine commandLine =
+        glintrow::readCommandLine(glintrow::argumentList(argc, argv), words);
     if (commandLine.exitStatus)
         return glintrow::printAndEnd(commandLine);
     glintrow::keepSessionBusFromStarting();
     glintrow::leaveFramesToCompositor(argc, argv);
-    glintrow::beginOpeningDisplay();
+    glintrow::beginOpeningDisplay(words);
     QApplication application(argc, argv);
     glintrow::endOpeningDisplay();
     glintrow::prepareApplication(application);

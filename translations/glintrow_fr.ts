@@ -67,6 +67,105 @@
     </message>
 </context>
 <context>
+    <name>glintrow::CommandLine</name>
+    <message>
+        <source>Keys during play:
+  Arrow keys     Move the frame over your board.
+  Space, Return  Click the ball under the frame: select it, or step the
+                 selected ball there.
+  S              Turn the shapes on the balls on or off.
+
+The toolkit&apos;s own options, such as -platform and -style, work as well.
+</source>
+        <extracomment>The end of --help. Keep the two columns lined up with spaces, the lines under 80 characters, and the key names as the keyboard shows them; &quot;frame&quot; is the keyboard&apos;s cursor on the board.</extracomment>
+        <translation>Touches pendant le jeu&#xa0;:
+  Flèches          Déplacer le cadre sur votre plateau.
+  Espace, Entrée   Cliquer la boule sous le cadre&#xa0;: la sélectionner, ou y
+                   déplacer la boule sélectionnée.
+  S                Afficher ou masquer les formes sur les boules.
+
+Les options propres à Qt, comme -platform et -style, fonctionnent aussi.
+</translation>
+    </message>
+    <message>
+        <source>Glintrow, a tile puzzle: step the balls of the level&apos;s colour diagonally until your
+board matches the goal.</source>
+        <extracomment>The first lines of --help, under the usage line; keep each line under 80 characters.</extracomment>
+        <translation>Glintrow, un jeu de réflexion&#xa0;: déplacez en diagonale les boules de la couleur
+du niveau jusqu’à ce que votre plateau corresponde au plateau cible.</translation>
+    </message>
+    <message>
+        <source>Print this help and end.</source>
+        <translation>Afficher cette aide et quitter.</translation>
+    </message>
+    <message>
+        <source>Print the version and end.</source>
+        <translation>Afficher la version et quitter.</translation>
+    </message>
+    <message>
+        <source>Draw a shape on every ball, so that the pieces are told apart without their colours.</source>
+        <translation>Dessiner une forme sur chaque boule, pour distinguer les boules sans leurs couleurs.</translation>
+    </message>
+    <message>
+        <source>; &apos;%1 --help&apos; lists the options</source>
+        <extracomment>Ends the line about a wrong option or argument; %1 is the program&apos;s name.</extracomment>
+        <translation>; &apos;%1 --help&apos; liste les options</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <extracomment>After &quot;glintrow: &quot;; %1 is the option as the player wrote it.</extracomment>
+        <translation>option inconnue &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <extracomment>After &quot;glintrow: &quot;; %1 is the argument as the player wrote it.</extracomment>
+        <translation>argument inattendu &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <extracomment>The first line of --help; %1 is the program&apos;s name.</extracomment>
+        <translation>Usage&#xa0;: %1 [options]</translation>
+    </message>
+</context>
+<context>
+    <name>glintrow::DisplayCheck</name>
+    <message>
+        <source>X11, but DISPLAY is not set</source>
+        <extracomment>What was tried, in the line about a missing display.</extracomment>
+        <translation>X11, mais DISPLAY n’est pas défini</translation>
+    </message>
+    <message>
+        <source>X11 display &quot;%1&quot;</source>
+        <extracomment>What was tried; %1 is the X display&apos;s name, such as &quot;:0&quot;.</extracomment>
+        <translation>écran X11 &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Wayland socket &quot;%1&quot;</source>
+        <extracomment>What was tried; %1 is the path of the compositor&apos;s socket.</extracomment>
+        <translation>socket Wayland &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Wayland, but XDG_RUNTIME_DIR is not set</source>
+        <extracomment>What was tried, in the line about a missing display.</extracomment>
+        <translation>Wayland, mais XDG_RUNTIME_DIR n’est pas défini</translation>
+    </message>
+    <message>
+        <source>the &quot;%1&quot; platform</source>
+        <extracomment>What was tried; %1 is the name of the toolkit&apos;s platform plugin.</extracomment>
+        <translation>la plateforme &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>Joins the last of the places tried to those before it, which are joined by commas.</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>glintrow: found no display to open: tried %1</source>
+        <extracomment>The one line printed when no display could be opened; %1 lists the places tried.</extracomment>
+        <translation>glintrow&#xa0;: aucun écran à ouvrir, essayé&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>glintrow::Form1</name>
     <message>
         <source>Glintrow - free puzzle game[%1]</source>
@@ -135,6 +234,15 @@
         <source>About</source>
         <extracomment>Menu command that opens the window with the version and the credits.</extracomment>
         <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Shapes on</source>
+        <extracomment>What a screen reader says when the S key draws shapes on the balls, for players who cannot tell the colours apart.</extracomment>
+        <translation>Formes activées</translation>
+    </message>
+    <message>
+        <source>Shapes off</source>
+        <translation>Formes désactivées</translation>
     </message>
 </context>
 <context>

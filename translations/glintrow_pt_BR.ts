@@ -67,6 +67,105 @@
     </message>
 </context>
 <context>
+    <name>glintrow::CommandLine</name>
+    <message>
+        <source>Keys during play:
+  Arrow keys     Move the frame over your board.
+  Space, Return  Click the ball under the frame: select it, or step the
+                 selected ball there.
+  S              Turn the shapes on the balls on or off.
+
+The toolkit&apos;s own options, such as -platform and -style, work as well.
+</source>
+        <extracomment>The end of --help. Keep the two columns lined up with spaces, the lines under 80 characters, and the key names as the keyboard shows them; &quot;frame&quot; is the keyboard&apos;s cursor on the board.</extracomment>
+        <translation>Teclas durante o jogo:
+  Setas            Movem a moldura sobre o seu tabuleiro.
+  Espaço, Enter    Clicam na bola sob a moldura: selecionam a bola, ou movem
+                   para lá a bola selecionada.
+  S                Liga ou desliga as formas nas bolas.
+
+As opções próprias do Qt, como -platform e -style, também funcionam.
+</translation>
+    </message>
+    <message>
+        <source>Glintrow, a tile puzzle: step the balls of the level&apos;s colour diagonally until your
+board matches the goal.</source>
+        <extracomment>The first lines of --help, under the usage line; keep each line under 80 characters.</extracomment>
+        <translation>Glintrow, um jogo de raciocínio: mova na diagonal as bolas da cor do nível
+até que o seu tabuleiro fique igual ao objetivo.</translation>
+    </message>
+    <message>
+        <source>Print this help and end.</source>
+        <translation>Mostra esta ajuda e sai.</translation>
+    </message>
+    <message>
+        <source>Print the version and end.</source>
+        <translation>Mostra a versão e sai.</translation>
+    </message>
+    <message>
+        <source>Draw a shape on every ball, so that the pieces are told apart without their colours.</source>
+        <translation>Desenha uma forma em cada bola, para distinguir as bolas sem as cores.</translation>
+    </message>
+    <message>
+        <source>; &apos;%1 --help&apos; lists the options</source>
+        <extracomment>Ends the line about a wrong option or argument; %1 is the program&apos;s name.</extracomment>
+        <translation>; &apos;%1 --help&apos; lista as opções</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <extracomment>After &quot;glintrow: &quot;; %1 is the option as the player wrote it.</extracomment>
+        <translation>opção desconhecida &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <extracomment>After &quot;glintrow: &quot;; %1 is the argument as the player wrote it.</extracomment>
+        <translation>argumento inesperado &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <extracomment>The first line of --help; %1 is the program&apos;s name.</extracomment>
+        <translation>Uso: %1 [opções]</translation>
+    </message>
+</context>
+<context>
+    <name>glintrow::DisplayCheck</name>
+    <message>
+        <source>X11, but DISPLAY is not set</source>
+        <extracomment>What was tried, in the line about a missing display.</extracomment>
+        <translation>X11, mas DISPLAY não está definida</translation>
+    </message>
+    <message>
+        <source>X11 display &quot;%1&quot;</source>
+        <extracomment>What was tried; %1 is the X display&apos;s name, such as &quot;:0&quot;.</extracomment>
+        <translation>tela X11 &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Wayland socket &quot;%1&quot;</source>
+        <extracomment>What was tried; %1 is the path of the compositor&apos;s socket.</extracomment>
+        <translation>socket Wayland &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Wayland, but XDG_RUNTIME_DIR is not set</source>
+        <extracomment>What was tried, in the line about a missing display.</extracomment>
+        <translation>Wayland, mas XDG_RUNTIME_DIR não está definida</translation>
+    </message>
+    <message>
+        <source>the &quot;%1&quot; platform</source>
+        <extracomment>What was tried; %1 is the name of the toolkit&apos;s platform plugin.</extracomment>
+        <translation>a plataforma &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>Joins the last of the places tried to those before it, which are joined by commas.</extracomment>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>glintrow: found no display to open: tried %1</source>
+        <extracomment>The one line printed when no display could be opened; %1 lists the places tried.</extracomment>
+        <translation>glintrow: nenhuma tela para abrir; tentou %1</translation>
+    </message>
+</context>
+<context>
     <name>glintrow::Form1</name>
     <message>
         <source>Glintrow - free puzzle game[%1]</source>
@@ -135,6 +234,15 @@
         <source>About</source>
         <extracomment>Menu command that opens the window with the version and the credits.</extracomment>
         <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>Shapes on</source>
+        <extracomment>What a screen reader says when the S key draws shapes on the balls, for players who cannot tell the colours apart.</extracomment>
+        <translation>Formas ligadas</translation>
+    </message>
+    <message>
+        <source>Shapes off</source>
+        <translation>Formas desligadas</translation>
     </message>
 </context>
 <context>

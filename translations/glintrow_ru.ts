@@ -67,6 +67,105 @@
     </message>
 </context>
 <context>
+    <name>glintrow::CommandLine</name>
+    <message>
+        <source>Keys during play:
+  Arrow keys     Move the frame over your board.
+  Space, Return  Click the ball under the frame: select it, or step the
+                 selected ball there.
+  S              Turn the shapes on the balls on or off.
+
+The toolkit&apos;s own options, such as -platform and -style, work as well.
+</source>
+        <extracomment>The end of --help. Keep the two columns lined up with spaces, the lines under 80 characters, and the key names as the keyboard shows them; &quot;frame&quot; is the keyboard&apos;s cursor on the board.</extracomment>
+        <translation>Клавиши во время игры:
+  Стрелки          Двигают рамку по вашему полю.
+  Пробел, Enter    Щёлкают по шарику под рамкой: выбирают его или переводят
+                   туда выбранный шарик.
+  S                Включает или выключает фигуры на шариках.
+
+Работают и собственные параметры Qt, например -platform и -style.
+</translation>
+    </message>
+    <message>
+        <source>Glintrow, a tile puzzle: step the balls of the level&apos;s colour diagonally until your
+board matches the goal.</source>
+        <extracomment>The first lines of --help, under the usage line; keep each line under 80 characters.</extracomment>
+        <translation>Glintrow, головоломка: передвигайте по диагонали шарики подвижного цвета
+уровня, пока ваше поле не совпадёт с целевым.</translation>
+    </message>
+    <message>
+        <source>Print this help and end.</source>
+        <translation>Вывести эту справку и завершить работу.</translation>
+    </message>
+    <message>
+        <source>Print the version and end.</source>
+        <translation>Вывести версию и завершить работу.</translation>
+    </message>
+    <message>
+        <source>Draw a shape on every ball, so that the pieces are told apart without their colours.</source>
+        <translation>Рисовать фигуру на каждом шарике, чтобы шарики различались и без цвета.</translation>
+    </message>
+    <message>
+        <source>; &apos;%1 --help&apos; lists the options</source>
+        <extracomment>Ends the line about a wrong option or argument; %1 is the program&apos;s name.</extracomment>
+        <translation>; &apos;%1 --help&apos; перечисляет параметры</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <extracomment>After &quot;glintrow: &quot;; %1 is the option as the player wrote it.</extracomment>
+        <translation>неизвестный параметр &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <extracomment>After &quot;glintrow: &quot;; %1 is the argument as the player wrote it.</extracomment>
+        <translation>лишний аргумент &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]</source>
+        <extracomment>The first line of --help; %1 is the program&apos;s name.</extracomment>
+        <translation>Использование: %1 [параметры]</translation>
+    </message>
+</context>
+<context>
+    <name>glintrow::DisplayCheck</name>
+    <message>
+        <source>X11, but DISPLAY is not set</source>
+        <extracomment>What was tried, in the line about a missing display.</extracomment>
+        <translation>X11, но DISPLAY не задана</translation>
+    </message>
+    <message>
+        <source>X11 display &quot;%1&quot;</source>
+        <extracomment>What was tried; %1 is the X display&apos;s name, such as &quot;:0&quot;.</extracomment>
+        <translation>дисплей X11 &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Wayland socket &quot;%1&quot;</source>
+        <extracomment>What was tried; %1 is the path of the compositor&apos;s socket.</extracomment>
+        <translation>сокет Wayland &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Wayland, but XDG_RUNTIME_DIR is not set</source>
+        <extracomment>What was tried, in the line about a missing display.</extracomment>
+        <translation>Wayland, но XDG_RUNTIME_DIR не задана</translation>
+    </message>
+    <message>
+        <source>the &quot;%1&quot; platform</source>
+        <extracomment>What was tried; %1 is the name of the toolkit&apos;s platform plugin.</extracomment>
+        <translation>платформа &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>Joins the last of the places tried to those before it, which are joined by commas.</extracomment>
+        <translation>%1 и %2</translation>
+    </message>
+    <message>
+        <source>glintrow: found no display to open: tried %1</source>
+        <extracomment>The one line printed when no display could be opened; %1 lists the places tried.</extracomment>
+        <translation>glintrow: не найден дисплей для открытия; испробовано: %1</translation>
+    </message>
+</context>
+<context>
     <name>glintrow::Form1</name>
     <message>
         <source>Glintrow - free puzzle game[%1]</source>
@@ -136,6 +235,15 @@
         <source>About</source>
         <extracomment>Menu command that opens the window with the version and the credits.</extracomment>
         <translation>Об игре</translation>
+    </message>
+    <message>
+        <source>Shapes on</source>
+        <extracomment>What a screen reader says when the S key draws shapes on the balls, for players who cannot tell the colours apart.</extracomment>
+        <translation>Фигуры включены</translation>
+    </message>
+    <message>
+        <source>Shapes off</source>
+        <translation>Фигуры выключены</translation>
     </message>
 </context>
 <context>

@@ -3,13 +3,16 @@
 #include "FirstPaintQuits.h"
 #include "GameStart.h"
 #include "GameWindows.h"
+#include "Language.h"
 #include "WaylandFrames.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
-    const glintrow::CommandLine commandLine = glintrow::readCommandLine(glintrow::argumentList(argc, argv));
+    const glintrow::EarlyWords words(glintrow::languageFromLocaleSettings());
+    const glintrow::CommandLine commandLine =
+        glintrow::readCommandLine(glintrow::argumentList(argc, argv), words);
     if (commandLine.exitStatus)
         return glintrow::printAndEnd(commandLine);
     glintrow::leaveFramesToCompositor(argc, argv);

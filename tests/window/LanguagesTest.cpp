@@ -6,6 +6,7 @@
 #include "BoardCells.h"
 #include "BoardModel.h"
 #include "CellWidget.h"
+#include "CommandLine.h"
 #include "Form2.h"
 #include "Form3.h"
 #include "Game.h"
@@ -33,6 +34,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 using namespace glintrow;
 using namespace glintrow::test;
@@ -41,6 +43,13 @@ namespace {
 
 constexpr std::array<const char*, 6> kBallNames{"blue ball", "green ball",  "orange ball",
                                                 "red ball",  "yellow ball", "grey ball"};
+const char* const kKeysHelp = "Keys during play:\n"
+                              "  Arrow keys     Move the frame over your board.\n"
+                              "  Space, Return  Click the ball under the frame: select it, or step the\n"
+                              "                 selected ball there.\n"
+                              "  S              Turn the shapes on the balls on or off.\n"
+                              "\n"
+                              "The toolkit's own options, such as -platform and -style, work as well.\n";
 const char* const kRules =
     "Select a ball of the level's moving colour, then click a cell diagonally next to it: "
     "the ball steps there and swaps with what stood there. Repeat until your board "
@@ -185,6 +194,8 @@ private slots:
     void everyLanguageIsShipped();
     void everyWindowSpeaksTheLanguage_data();
     void everyWindowSpeaksTheLanguage();
+    void theCommandLineAnswersInTheLanguage_data();
+    void theCommandLineAnswersInTheLanguage();
     void theToolkitsOwnWordsFollowTheLanguage_data();
     void theToolkitsOwnWordsFollowTheLanguage();
     void textsTwoFifthsLongerStillFit();
@@ -259,6 +270,15 @@ void LanguagesTest::checkMainWindow(Form1& form)
         QVERIFY(scene.Label1->accessibleName().contains(QString::number(steps)));
     }
     checkBannerFits(form);
+
+    // The S key's news, for a player who cannot tell the colours apart.
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    const QWidget* notice = form.findChild<QWidget*>(QStringLiteral("shapesNotice"));
+    QTest::keyClick(form.windowHandle(), Qt::Key_S);
+    QCOMPARE(notice->accessibleName(), expected(kForm1, "Shapes on"));
+    QTest::keyClick(form.windowHandle(), Qt::Key_S);
+    QCOMPARE(notice->accessibleName(), expected(kForm1, "Shapes off"));
 }
 
 void LanguagesTest::checkCells(Form1& form)
@@ -344,6 +364,40 @@ void LanguagesTest::checkOtherWindows()
                  expected("glintrow::PromoWindow", game.tagline));
         checkPromoCaptionWhole(*promo);
     }
+}
+
+void LanguagesTest::theCommandLineAnswersInTheLanguage_data()
+{
+    everyWindowSpeaksTheLanguage_data();
+}
+
+// Answered before the application object exists, from the catalogues read for the purpose: the
+// usage line, the keys and the line about a wrong option in the game's words, the options' heading
+// in the toolkit's.
+void LanguagesTest::theCommandLineAnswersInTheLanguage()
+{
+    QFETCH(QString, language);
+    QVERIFY(catalogue_.load(QStringLiteral(":/i18n/glintrow_%1.qm").arg(language)));
+    QTranslator system;
+    QVERIFY(system.load(QStringLiteral("qtbase_") + language,
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    const char* const kContext = "glintrow::CommandLine";
+    const EarlyWords words(language);
+
+    const CommandLine help = readCommandLine({QStringLiteral("glintrow"), QStringLiteral("--help")}, words);
+    QCOMPARE(help.exitStatus, std::optional<int>(0));
+    const QStringList lines = help.output.split(QLatin1Char('\n'));
+    QCOMPARE(lines.first(), expected(kContext, "Usage: %1 [options]").arg(QStringLiteral("glintrow")));
+    QVERIFY(lines.contains(system.translate("QCommandLineParser", "Options:")));
+    QVERIFY(help.output.contains(expected(kContext, "Print this help and end.")));
+    QVERIFY(help.output.endsWith(expected(kContext, kKeysHelp)));
+
+    const CommandLine wrong = readCommandLine({QStringLiteral("glintrow"), QStringLiteral("--bogus")}, words);
+    QCOMPARE(wrong.exitStatus, std::optional<int>(2));
+    QCOMPARE(wrong.error,
+             QStringLiteral("glintrow: %1%2\n")
+                 .arg(expected(kContext, "unknown option '%1'").arg(QStringLiteral("--bogus")),
+                      expected(kContext, "; '%1 --help' lists the options").arg(QStringLiteral("glintrow"))));
 }
 
 void LanguagesTest::theToolkitsOwnWordsFollowTheLanguage_data()
