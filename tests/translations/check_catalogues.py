@@ -87,8 +87,9 @@ def check_po_files(po_dir, templates):
     with tempfile.TemporaryDirectory() as work:
         pot = Path(work) / "now.pot"
         entry, metainfo = templates
-        subprocess.run(["xgettext", "--from-code=UTF-8", "--language=Desktop", "-k", "-kGenericName", "-kComment",
-                        "-kKeywords", "--omit-header", "-o", str(pot), entry], check=True)
+        keys = ["-k", "-kName", "-kGenericName", "-kComment", "-kKeywords"]
+        subprocess.run(["xgettext", "--from-code=UTF-8", "--language=Desktop", *keys, "--omit-header", "-o", str(pot),
+                        entry], check=True)
         subprocess.run(["xgettext", "--from-code=UTF-8", "--omit-header", "-j", "-o", str(pot), metainfo], check=True)
         wanted = {msgid for msgid, _, _ in po_entries(pot.read_text(encoding="utf-8"))}
     for language in (Path(po_dir) / "LINGUAS").read_text().split():
