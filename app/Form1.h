@@ -14,6 +14,7 @@ namespace glintrow {
 class BoardCells;
 class Game;
 class RandomSource;
+class Speech;
 
 // The main window: the scene with both boards, the menu and the three game timers. It shows what
 // the game asks for and forwards the player's commands, clicks and the timers' ticks to it.
@@ -27,6 +28,8 @@ public:
     const GameScene& scene() const { return scene_; }
     const MainMenu& menu() const { return menu_; }
     const BoardCells& cells() const { return *cells_; }
+    // What a screen reader is told, besides what it reads from the controls.
+    Speech& speech() { return *speech_; }
     Game& game() { return *game_; }
     const Game& game() const { return *game_; }
     QTimer& timer(GameTimer which);
@@ -64,6 +67,7 @@ private:
     void connectMenu();
     void connectCells();
     void showSelection();
+    void sayWhatTheClickDid(int c, int stepsBefore, bool pressedMovingPiece);
     void runExitSequence();
     void nameCaptions();
 
@@ -71,12 +75,15 @@ private:
     GameScene scene_;
     MainMenu menu_;
     BoardCells* cells_ = nullptr;
+    Speech* speech_ = nullptr;
     QTimer Timer2_;
     QTimer Timer3_;
     QTimer Timer4_;
     std::unique_ptr<Game> game_;
     // Assistive tools were last told that the banner shows, not that the boards cover it.
     bool bannerShowing_ = false;
+    // A board is being set up, and its level's start is still to be said.
+    bool levelStartUnsaid_ = false;
 };
 
 } // namespace glintrow

@@ -4,6 +4,7 @@
 #include "PictureBox.h"
 #include "Pictures.h"
 #include "SecondaryWindows.h"
+#include "SpokenPhrases.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -21,11 +22,12 @@ Form2::Form2()
     setAccessibleRole(this, QAccessible::Dialog);
     setWindowTitle(QStringLiteral("How to play"));
     setAccessibleName(windowTitle());
-    Picture1->setAccessibleName(QStringLiteral("How to play"));
-    Picture1->setAccessibleDescription(
-        QStringLiteral("Select a ball of the level's moving colour, then click a cell diagonally next to it: "
-                       "the ball steps there and swaps with what stood there. Repeat until your board "
-                       "shows the same stripes as the goal board."));
+    // The picture tells the rules in words. It takes the focus, which shows nothing on it, so that
+    // a screen reader reads them as the window opens, again on request, and in a reading of it all.
+    Picture1->setAccessibleName(spoken::howToPlayRules());
+    Picture1->setFocusPolicy(Qt::TabFocus);
+    Picture1->setFocus();
+    closeOnEscape(this);
     setWindowIcon(QIcon(loadPicture(QStringLiteral("icon_window"))));
     setFixedSize(kClientSize);
 

@@ -8,6 +8,7 @@
 int main(int argc, char* argv[])
 {
     glintrow::keepSessionBusFromStarting();
+    glintrow::reachScreenReadersStartedLater();
     glintrow::beginOpeningDisplay();
     QApplication application(argc, argv);
     glintrow::endOpeningDisplay();

@@ -1,5 +1,8 @@
 #include "CellWidget.h"
 
+#include "AccessibleRole.h"
+#include "SpokenPhrases.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
@@ -7,23 +10,17 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include <array>
-
 namespace glintrow {
 
 namespace {
-constexpr std::array<const char*, 6> kBallNames{"blue ball", "green ball",  "orange ball",
-                                                "red ball",  "yellow ball", "grey ball"};
-
 // The name and the state are worked out when a tool asks, so painting the boards costs nothing
-// extra while no tool listens.
+// extra while no tool listens. A list item, because Orca reads one by its name alone: a button adds
+// "push button" to every arrow, and a table cell has it read the whole row on every Up and Down.
+// Qt also marks list items transient, so tools keep no copy of a cell's name or state that could
+// go stale: a hidden cell 0 never reads as showing, nor a shown one as hidden.
 class CellAccessible : public QAccessibleWidget {
 public:
-    explicit CellAccessible(CellWidget* cell)
-        : QAccessibleWidget(cell, cell->board() == CellWidget::Board::Player ? QAccessible::Button
-                                                                             : QAccessible::Graphic)
-    {
-    }
+    explicit CellAccessible(CellWidget* cell) : QAccessibleWidget(cell, QAccessible::ListItem) {}
 
     QString text(QAccessible::Text kind) const override
     {
@@ -69,14 +66,6 @@ QAccessibleInterface* cellAccessibleFactory(const QString& className, QObject* o
         object->isWidgetType())
         return new CellAccessible(static_cast<CellWidget*>(object));
     return nullptr;
-}
-
-void tellAssistiveTools(CellWidget* cell, QAccessible::Event what)
-{
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleEvent event(cell, what);
-    QAccessible::updateAccessibility(&event);
 }
 
 // The arrow keys, also from the keypad; none with a modifier that other commands may claim.
@@ -131,7 +120,15 @@ void CellWidget::setPicture(const QPixmap* picture, int value)
     picture_ = picture;
     value_ = value;
     update();
-    tellAssistiveTools(this, QAccessible::NameChanged);
+    reportNameChange();
+}
+
+void CellWidget::setGoalValue(int value)
+{
+    if (value == goalValue_)
+        return;
+    goalValue_ = value;
+    reportNameChange();
 }
 
 void CellWidget::setGridPlace(int column, int row)
@@ -151,7 +148,23 @@ void CellWidget::setSelected(bool selected)
         QAccessibleStateChangeEvent event(this, changed);
         QAccessible::updateAccessibility(&event);
     }
-    tellAssistiveTools(this, QAccessible::NameChanged);
+    reportNameChange();
+}
+
+// Once for all the changes of one event: the scramble changes a cell up to hundreds of times in one
+// handler, and a screen reader takes each report in turn before it can speak again.
+void CellWidget::reportNameChange()
+{
+    if (nameChangeReportPending_ || !QAccessible::isActive())
+        return;
+    nameChangeReportPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            nameChangeReportPending_ = false;
+            tellAssistiveTools(this, QAccessible::NameChanged);
+        },
+        Qt::QueuedConnection);
 }
 
 void CellWidget::setCursorShown(bool shown)
@@ -164,15 +177,9 @@ void CellWidget::setCursorShown(bool shown)
 
 QString CellWidget::spokenName() const
 {
-    const QString place =
-        QStringLiteral("%1, column %2, row %3")
-            .arg(board_ == Board::Player ? QStringLiteral("Your board") : QStringLiteral("Goal board"))
-            .arg(column_ + 1)
-            .arg(row_ + 1);
-    if (value_ < 0 || value_ >= static_cast<int>(kBallNames.size()))
-        return place + QStringLiteral(": empty");
-    return place + QStringLiteral(": ") + QLatin1String(kBallNames[static_cast<std::size_t>(value_)]) +
-           (selected_ ? QStringLiteral(", selected") : QString());
+    if (board_ == Board::Goal)
+        return spoken::goalCell(column_, row_, value_);
+    return spoken::playerCell(column_, row_, value_, goalValue_, selected_);
 }
 
 void CellWidget::click()

@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QMenu>
+#include <QMenuBar>
 
 using namespace glintrow;
 using namespace glintrow::test;
@@ -265,6 +267,24 @@ private slots:
             seen.insert(form.game().board().playValue(c));
         }
         QCOMPARE(seen.size(), 6);
+    }
+
+    // With a screen reader, the toolkit delivers a copy of each key once the reader has seen it;
+    // a copy of the Alt press that comes after the real tap must not close the menu bar it opened.
+    void aLateCopyOfAltLeavesTheMenuBarOpen()
+    {
+        KeyboardForm shown(1);
+        Form1& form = shown.form;
+        QMenuBar* bar = form.menuBar();
+        QTest::keyClick(form.windowHandle(), Qt::Key_Alt, Qt::AltModifier);
+        QVERIFY(bar->hasFocus());
+        QVERIFY(bar->activeAction() != nullptr);
+        QTest::keyClick(form.windowHandle(), Qt::Key_Alt, Qt::AltModifier);
+        QVERIFY(bar->hasFocus());
+        QCOMPARE(bar->activeAction(), form.menu().mnuGame->menuAction());
+        QTest::keyClick(form.windowHandle(), Qt::Key_Escape);
+        QVERIFY(!bar->hasFocus());
+        QVERIFY(cursorCell(form)->hasFocus());
     }
 };
 
