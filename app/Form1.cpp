@@ -72,7 +72,7 @@ void Form1::setUpWindow()
     setCentralWidget(clientArea);
 
     menu_ = buildMainMenu(menuBar());
-    new MenuBarAltGuard(menuBar());
+    new MenuBarAltGuard(this);
     resize(kClientArea.width(), kClientArea.height() + menuBar()->heightForWidth(kClientArea.width()));
     scene_ = buildGameScene(clientArea, shownPictures.get());
     clientArea->installEventFilter(this); // centres the scene on each resize of the client area

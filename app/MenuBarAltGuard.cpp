@@ -1,24 +1,34 @@
 #include "MenuBarAltGuard.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
-#include <QMenuBar>
 
 namespace glintrow {
 
-MenuBarAltGuard::MenuBarAltGuard(QMenuBar* bar) : QObject(bar), bar_(bar)
+namespace {
+bool isAltOverride(const QEvent* event)
 {
-    // The menu bar marks its first menu when Alt puts it in keyboard mode, as it does for the
-    // pointer and for arrows along it.
-    connect(bar_, &QMenuBar::hovered, this, [this] { sinceOpened_.start(); });
-    bar_->window()->installEventFilter(this);
+    if (event->type() != QEvent::ShortcutOverride)
+        return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Alt || key == Qt::Key_Meta;
+}
+} // namespace
+
+MenuBarAltGuard::MenuBarAltGuard(QObject* parent) : QObject(parent)
+{
+    qApp->installEventFilter(this);
 }
 
 bool MenuBarAltGuard::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == bar_->window() && event->type() == QEvent::ShortcutOverride) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() == Qt::Key_Alt || key->key() == Qt::Key_Meta) && bar_->hasFocus() &&
-            sinceOpened_.isValid() && sinceOpened_.elapsed() < kCopyWindowMs)
+    // Every override is followed by its key press, which ends its way up.
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+        realOverride_ = nullptr;
+    if (isAltOverride(event)) {
+        if (event->spontaneous())
+            realOverride_ = event;
+        else if (event != realOverride_)
             return true;
     }
     return QObject::eventFilter(watched, event);
