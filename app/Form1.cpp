@@ -2,13 +2,17 @@
 
 #include "AccessibleRole.h"
 #include "BoardCells.h"
+#include "CellWidget.h"
 #include "ClockMixedRandom.h"
 #include "FittedText.h"
 #include "Game.h"
+#include "MenuBarAltGuard.h"
 #include "PictureBox.h"
 #include "Pictures.h"
 #include "Publisher.h"
 #include "SceneLayout.h"
+#include "Speech.h"
+#include "SpokenPhrases.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -33,12 +37,6 @@ BoardCells::PieceSet picturesOf(const std::array<PictureBox*, 6>& stores)
         pictures[v] = &stores[v]->picture();
     return pictures;
 }
-
-void tellAssistiveTools(QWidget* widget, QAccessible::Event event)
-{
-    QAccessibleEvent told(widget, event);
-    QAccessible::updateAccessibility(&told);
-}
 } // namespace
 
 Form1::Form1(RandomSource* random)
@@ -46,6 +44,7 @@ Form1::Form1(RandomSource* random)
 {
     game_ = std::make_unique<Game>(*this, random != nullptr ? *random : *ownRandom_);
     setUpWindow();
+    speech_ = new Speech(this);
     cells_ = new BoardCells(scene_.PicBack, picturesOf(scene_.picBase), picturesOf(scene_.picCaptured));
     setUpTimers();
     connectMenu();
@@ -77,6 +76,7 @@ void Form1::setUpWindow()
     setCentralWidget(clientArea);
 
     menu_ = buildMainMenu(menuBar());
+    new MenuBarAltGuard(this);
     resize(kClientArea.width(), kClientArea.height() + menuBar()->heightForWidth(kClientArea.width()));
     scene_ = buildGameScene(clientArea, shownPictures.get());
     clientArea->installEventFilter(this); // centres the scene on each resize of the client area
@@ -115,8 +115,12 @@ void Form1::connectCells()
     // The game ignores a click or hover that finds no board, such as a late event from a cell being
     // taken down, so the cells' signals go straight to it.
     connect(cells_, &BoardCells::playerCellClicked, this, [this](int c) {
+        const int stepsBefore = game_->iSteps();
+        const bool movingPiece = game_->board().exists() && c < game_->board().cellCount() &&
+                                 game_->board().playValue(c) == game_->iSteper();
         game_->playerCellClicked(c);
         showSelection();
+        sayWhatTheClickDid(c, stepsBefore, movingPiece);
     });
     connect(cells_, &BoardCells::playerBoardHovered, this, [this] { game_->playerBoardHovered(); });
 }
@@ -170,6 +174,21 @@ void Form1::showSelection()
 {
     const bool selected = game_->board().exists() && game_->bObjSelected();
     cells_->setSelectedCell(selected ? game_->iSelect1() : -1);
+}
+
+// One short phrase for each press. A press that solves the level says nothing here: the
+// congratulation that follows says it.
+void Form1::sayWhatTheClickDid(int c, int stepsBefore, bool pressedMovingPiece)
+{
+    const CellWidget* cell = cells_->playerCell(c);
+    if (!game_->board().exists() || game_->bLevelUp() || cell == nullptr)
+        return;
+    if (game_->iSteps() != stepsBefore)
+        speech_->say(spoken::moved(cell->column(), cell->row(), game_->iSteps()));
+    else if (pressedMovingPiece)
+        speech_->say(spoken::selected(game_->iSteper()));
+    else
+        speech_->say(spoken::noMove());
 }
 
 QTimer& Form1::timer(GameTimer which)
@@ -229,6 +248,7 @@ void Form1::runExitSequence()
 void Form1::showSeparator(int cellsPerSide, int left, int top)
 {
     loadStoredPictures(scene_);
+    levelStartUnsaid_ = true;
     const PictureBox* rod = scene_.rodFor(cellsPerSide);
     scene_.PicSeparator->setPicture(rod->picture());
     scene_.PicSeparator->resize(rod->size());
@@ -257,9 +277,15 @@ void Form1::Update(const BoardModel& board)
     cells_->paint(board);
 }
 
+// A new board's first highlight marks its starting piece, and the focus goes there with it: the
+// level's start is said from there, once the board is complete.
 void Form1::showHighlighted(int c, int value)
 {
     cells_->highlight(c, value);
+    if (levelStartUnsaid_) {
+        levelStartUnsaid_ = false;
+        speech_->say(spoken::levelStart(game_->iLevel(), game_->board().side(), game_->iSteper()));
+    }
 }
 
 void Form1::setCaption(GameLabel label, int number)
@@ -303,9 +329,9 @@ void Form1::setCongratulationsVisible(bool visible)
     scene_.lblCongratulations->setVisible(visible);
 }
 
-// The banner is a notification to assistive tools, spoken as it comes into sight. The toolkit
-// reports its first show; after that it only comes out from under the boards and the
-// congratulation picture, which tools cannot see happen, so it is reported here.
+// Assistive tools are told when the banner comes into sight, so a review of the screen finds it
+// only while it shows. The toolkit reports its first show; after that it only comes out from under
+// the boards and the congratulation picture, which tools cannot see happen, so it is reported here.
 void Form1::showBanner()
 {
     const bool firstShow = scene_.Label3->isHidden();

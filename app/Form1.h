@@ -14,6 +14,7 @@ namespace glintrow {
 class BoardCells;
 class Game;
 class RandomSource;
+class Speech;
 
 // The main window: the scene with both boards, the menu and the three game timers. It shows what
 // the game asks for and forwards the player's commands, clicks and the timers' ticks to it.
@@ -27,6 +28,8 @@ public:
     const GameScene& scene() const { return scene_; }
     const MainMenu& menu() const { return menu_; }
     const BoardCells& cells() const { return *cells_; }
+    // What a screen reader is told, besides what it reads from the controls.
+    Speech& speech() { return *speech_; }
     Game& game() { return *game_; }
     const Game& game() const { return *game_; }
     QTimer& timer(GameTimer which);
@@ -71,6 +74,7 @@ private:
     void showSelection();
     void setUpShapesKey();
     void switchShapes();
+    void sayWhatTheClickDid(int c, int stepsBefore, bool pressedMovingPiece);
     void runExitSequence();
     void nameCaptions();
 
@@ -78,6 +82,7 @@ private:
     GameScene scene_;
     MainMenu menu_;
     BoardCells* cells_ = nullptr;
+    Speech* speech_ = nullptr;
     QTimer Timer2_;
     QTimer Timer3_;
     QTimer Timer4_;
@@ -89,6 +94,8 @@ private:
     // The numbers the labels show, for the words a screen reader hears around them.
     int steps_ = 0;
     int bannerLevel_ = 0;
+    // A board is being set up, and its level's start is still to be said.
+    bool levelStartUnsaid_ = false;
 };
 
 } // namespace glintrow

@@ -4,6 +4,7 @@
 #include "PictureBox.h"
 #include "Pictures.h"
 #include "SecondaryWindows.h"
+#include "SpokenPhrases.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -22,12 +23,12 @@ Form2::Form2()
     //: Caption of the window that shows the rules by a worked example, in one picture.
     setWindowTitle(tr("How to play"));
     setAccessibleName(windowTitle());
-    Picture1->setAccessibleName(windowTitle());
-    //: The rules as a screen reader reads them from the picture of the worked example.
-    Picture1->setAccessibleDescription(
-        tr("Select a ball of the level's moving colour, then click a cell diagonally next to it: "
-           "the ball steps there and swaps with what stood there. Repeat until your board "
-           "shows the same stripes as the goal board."));
+    // The picture tells the rules in words. It takes the focus, which shows nothing on it, so that
+    // a screen reader reads them as the window opens, again on request, and in a reading of it all.
+    Picture1->setAccessibleName(spoken::howToPlayRules());
+    Picture1->setFocusPolicy(Qt::TabFocus);
+    Picture1->setFocus();
+    closeOnEscape(this);
     setWindowIcon(QIcon(loadPicture(QStringLiteral("icon_window"))));
     setFixedSize(kClientSize);
 

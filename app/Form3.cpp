@@ -109,6 +109,7 @@ Form3::Form3()
 
     new HideWhenOwnWindowActivated(this);
     centreOnScreen(this);
+    closeOnEscape(this);
 }
 
 void Form3::setUpLabel1()

@@ -3,6 +3,7 @@
 #include "AccessibleRole.h"
 #include "PictureBox.h"
 #include "Pictures.h"
+#include "SpokenPhrases.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -65,19 +66,19 @@ void addPanels(GameScene& scene, ShownPictures& pictures)
     scene.Picture1 = addPicture(scene.PicBack, "Picture1", std::move(pictures.nameStrip), {600, 8, 175, 17});
 }
 
-// Both messages are notifications to assistive tools, which speak them as they come into sight.
+// The congratulation is a notification to assistive tools, which speak it as it comes into sight.
+// The banner is not: the level's start is said once its board is there, with the board's size and
+// moving colour, and the banner would only say the start of it before.
 void addLevelMessages(GameScene& scene)
 {
     scene.lblCongratulations = addStore(scene.PicBack, "lblCongratulations", {160, 272, 450, 80});
     setAccessibleRole(scene.lblCongratulations, QAccessible::Notification);
-    //: What a screen reader says as the "LEVEL COMPLETE!!!" picture shows.
-    scene.lblCongratulations->setAccessibleName(
-        QCoreApplication::translate("glintrow::Form1", "Level complete"));
+    scene.lblCongratulations->setAccessibleName(spoken::levelComplete());
     scene.Label3 =
         addLabel(scene.PicBack, "Label3", {272, 288, 233, 45}, bannerFont(), kBannerYellow, "Label3");
     scene.Label3->setFrameStyle(QFrame::Box | QFrame::Plain);
     scene.Label3->setLineWidth(1);
-    setAccessibleRole(scene.Label3, QAccessible::Notification);
+    setAccessibleRole(scene.Label3, QAccessible::StaticText);
     scene.Label3->hide();
 }
 

@@ -5,9 +5,11 @@
 #include "Pictures.h"
 #include "Publisher.h"
 #include "SecondaryWindows.h"
+#include "SpokenPhrases.h"
 
 #include <QDesktopServices>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QUrl>
@@ -49,6 +51,16 @@ bool isClickOn(const QWidget* widget, const QEvent* event)
     return mouse->button() == Qt::LeftButton && widget->rect().contains(mouse->position().toPoint());
 }
 
+bool isActivationKey(const QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    if (key->isAutoRepeat() || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space;
+}
+
 } // namespace
 
 // A tool window stays off the taskbar; the fixed-size layout makes the frame non-resizable.
@@ -74,15 +86,28 @@ PromoWindow::PromoWindow(const publisher::OtherGame& game)
     layout->addWidget(m_caption, 0, Qt::AlignHCenter);
     layout->addWidget(m_picture, 0, Qt::AlignHCenter);
 
+    // The caption is the link to the web site for the keyboard too: it takes the focus, which
+    // shows nothing on it, and Return or Space opens the site.
+    setAccessibleRole(m_caption, QAccessible::Link);
+    m_caption->setAccessibleName(m_caption->text());
+    m_caption->setFocusPolicy(Qt::TabFocus);
+    m_caption->setFocus();
+    setAccessibleRole(m_picture, QAccessible::Graphic);
+    m_picture->setAccessibleName(spoken::promoPicture(windowTitle()));
+
     m_caption->installEventFilter(this);
     m_picture->installEventFilter(this);
     adjustSize();
     centreOnScreen(this);
+    closeOnEscape(this);
 }
 
 bool PromoWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((watched == m_caption || watched == m_picture) && isClickOn(static_cast<QWidget*>(watched), event)) {
+    const bool opens = ((watched == m_caption || watched == m_picture) &&
+                        isClickOn(static_cast<QWidget*>(watched), event)) ||
+                       (watched == m_caption && isActivationKey(event));
+    if (opens) {
         // The address is a constant handed to the desktop, never to a shell.
         QDesktopServices::openUrl(QUrl(QString::fromUtf8(publisher::kWebUrl)));
         return true;

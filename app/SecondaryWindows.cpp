@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QWidget>
 
 namespace glintrow {
@@ -117,6 +118,12 @@ void centreOnScreen(QWidget* window)
     // The client area, not the frame: the frame's size is known only once the window is shown.
     window->setGeometry(
         QRect(available.topLeft() + QPoint(room.width() / 2, room.height() / 2), window->size()));
+}
+
+void closeOnEscape(QWidget* window)
+{
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
 }
 
 } // namespace glintrow

@@ -56,4 +56,7 @@ private:
 // Places `window` so that its client area is centred on its screen.
 void centreOnScreen(QWidget* window);
 
+// Escape closes `window`, as its close box does.
+void closeOnEscape(QWidget* window);
+
 } // namespace glintrow

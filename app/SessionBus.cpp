@@ -37,4 +37,16 @@ void keepSessionBusFromStarting()
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 }
 
+// Qt 6.4 asks once, at start, whether a screen reader runs, and is never told of one that starts
+// later; on X11 the accessibility bus's address on the root window does not help either, as the
+// toolkit drops the news of it. Told to be always on, the toolkit joins the accessibility bus
+// whenever the session has one, as GTK programs do, and a screen reader that starts later finds
+// the game there. Its bridge sends only the kinds of events that some tool asked for. Set only if
+// the user did not set it.
+void reachScreenReadersStartedLater()
+{
+    if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+        qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+}
+
 } // namespace glintrow

@@ -6,4 +6,7 @@ namespace glintrow {
 // the application object exists.
 void keepSessionBusFromStarting();
 
+// Lets a screen reader started after the game reach it. Call before the application object exists.
+void reachScreenReadersStartedLater();
+
 } // namespace glintrow

@@ -18,6 +18,7 @@ int main(int argc, char* argv[])
         return glintrow::printAndEnd(commandLine);
     glintrow::keepSessionBusFromStarting();
     glintrow::leaveFramesToCompositor(argc, argv);
+    glintrow::reachScreenReadersStartedLater();
     glintrow::beginOpeningDisplay(words);
     QApplication application(argc, argv);
     glintrow::endOpeningDisplay();

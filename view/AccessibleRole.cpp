@@ -47,10 +47,19 @@ void setAccessibleRole(QWidget* widget, QAccessible::Role role)
     (void)installed;
     widget->setProperty(kRoleProperty, static_cast<int>(role));
     // The toolkit makes a widget's interface as soon as anything about it is announced, even with
-    // no tool listening; one made before the role was known is dropped for a new one.
+    // no tool listening; one made before the role was known is dropped for a new one, even if the
+    // toolkit's own has the same role (a label's does), since it would not tell a covered widget.
     QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
-    if (made != nullptr && made->role() != role)
+    if (made != nullptr && (dynamic_cast<RoleAccessible*>(made) == nullptr || made->role() != role))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+void tellAssistiveTools(QWidget* widget, QAccessible::Event event)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent told(widget, event);
+    QAccessible::updateAccessibility(&told);
 }
 
 bool isCoveredBySiblings(const QWidget* widget)

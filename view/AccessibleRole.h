@@ -16,4 +16,8 @@ void setAccessibleRole(QWidget* widget, QAccessible::Role role);
 // True when the visible siblings stacked above `widget` cover every pixel of it.
 bool isCoveredBySiblings(const QWidget* widget);
 
+// Tells assistive tools of a change to `widget` that the toolkit does not report on its own.
+// Nothing is worked out while no tool listens.
+void tellAssistiveTools(QWidget* widget, QAccessible::Event event);
+
 } // namespace glintrow

@@ -142,6 +142,7 @@ void BoardCells::removeAll()
     goalBackdrop_->hide();
     // The next board's cells are copies of cell 0: they show the empty cell until painted.
     player_[0]->setPicture(&emptyCell_);
+    player_[0]->setGoalValue(-1);
     goal_[0]->setPicture(&emptyCell_);
     for (std::size_t c = 1; c < player_.size(); ++c) {
         for (CellWidget* cell : {player_[c], goal_[c]}) {
@@ -164,8 +165,10 @@ void BoardCells::paint(const BoardModel& board)
         if (playValue >= 0 && playValue <= board.n())
             player_[c]->setPicture(pieces[playValue], playValue);
         const int goalValue = board.goalValue(c);
-        if (goalValue >= 0 && goalValue <= board.n())
+        if (goalValue >= 0 && goalValue <= board.n()) {
             goal_[c]->setPicture(pieces[goalValue], goalValue);
+            player_[c]->setGoalValue(goalValue);
+        }
     }
 }
 

@@ -1,5 +1,8 @@
 #include "CellWidget.h"
 
+#include "AccessibleRole.h"
+#include "SpokenPhrases.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
@@ -7,28 +10,17 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include <array>
-
 namespace glintrow {
 
 namespace {
-// By piece value. Each is said as a whole, so that the colour agrees with the word for a ball.
-constexpr std::array<const char*, 6> kBallNames{QT_TRANSLATE_NOOP("glintrow::CellWidget", "blue ball"),
-                                                QT_TRANSLATE_NOOP("glintrow::CellWidget", "green ball"),
-                                                QT_TRANSLATE_NOOP("glintrow::CellWidget", "orange ball"),
-                                                QT_TRANSLATE_NOOP("glintrow::CellWidget", "red ball"),
-                                                QT_TRANSLATE_NOOP("glintrow::CellWidget", "yellow ball"),
-                                                QT_TRANSLATE_NOOP("glintrow::CellWidget", "grey ball")};
-
 // The name and the state are worked out when a tool asks, so painting the boards costs nothing
-// extra while no tool listens.
+// extra while no tool listens. A list item, because Orca reads one by its name alone: a button adds
+// "push button" to every arrow, and a table cell has it read the whole row on every Up and Down.
+// Qt also marks list items transient, so tools keep no copy of a cell's name or state that could
+// go stale: a hidden cell 0 never reads as showing, nor a shown one as hidden.
 class CellAccessible : public QAccessibleWidget {
 public:
-    explicit CellAccessible(CellWidget* cell)
-        : QAccessibleWidget(cell, cell->board() == CellWidget::Board::Player ? QAccessible::Button
-                                                                             : QAccessible::Graphic)
-    {
-    }
+    explicit CellAccessible(CellWidget* cell) : QAccessibleWidget(cell, QAccessible::ListItem) {}
 
     QString text(QAccessible::Text kind) const override
     {
@@ -74,14 +66,6 @@ QAccessibleInterface* cellAccessibleFactory(const QString& className, QObject* o
         object->isWidgetType())
         return new CellAccessible(static_cast<CellWidget*>(object));
     return nullptr;
-}
-
-void tellAssistiveTools(CellWidget* cell, QAccessible::Event what)
-{
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleEvent event(cell, what);
-    QAccessible::updateAccessibility(&event);
 }
 
 // The arrow keys, also from the keypad; none with a modifier that other commands may claim.
@@ -136,7 +120,15 @@ void CellWidget::setPicture(const QPixmap* picture, int value)
     picture_ = picture;
     value_ = value;
     update();
-    tellAssistiveTools(this, QAccessible::NameChanged);
+    reportNameChange();
+}
+
+void CellWidget::setGoalValue(int value)
+{
+    if (value == goalValue_)
+        return;
+    goalValue_ = value;
+    reportNameChange();
 }
 
 void CellWidget::setLook(const QPixmap* picture)
@@ -164,7 +156,23 @@ void CellWidget::setSelected(bool selected)
         QAccessibleStateChangeEvent event(this, changed);
         QAccessible::updateAccessibility(&event);
     }
-    tellAssistiveTools(this, QAccessible::NameChanged);
+    reportNameChange();
+}
+
+// Once for all the changes of one event: the scramble changes a cell up to hundreds of times in one
+// handler, and a screen reader takes each report in turn before it can speak again.
+void CellWidget::reportNameChange()
+{
+    if (nameChangeReportPending_ || !QAccessible::isActive())
+        return;
+    nameChangeReportPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            nameChangeReportPending_ = false;
+            tellAssistiveTools(this, QAccessible::NameChanged);
+        },
+        Qt::QueuedConnection);
 }
 
 void CellWidget::setCursorShown(bool shown)
@@ -177,26 +185,9 @@ void CellWidget::setCursorShown(bool shown)
 
 QString CellWidget::spokenName() const
 {
-    QString content;
-    if (value_ < 0 || value_ >= static_cast<int>(kBallNames.size())) {
-        //: A cell that shows no ball.
-        content = tr("empty");
-    } else {
-        content = tr(kBallNames[static_cast<std::size_t>(value_)]);
-        //: The selected ball, the one that the next click on a diagonal neighbour moves; %1 is
-        //: the ball, such as "blue ball".
-        if (selected_)
-            content = tr("%1, selected").arg(content);
-    }
-    const QString column = QString::number(column_ + 1);
-    const QString row = QString::number(row_ + 1);
-    //: A cell of the player's board, as a screen reader says it; %1 the column and %2 the row,
-    //: counted from 1 at the top left, and %3 what the cell holds, such as "blue ball".
-    if (board_ == Board::Player)
-        return tr("Your board, column %1, row %2: %3").arg(column, row, content);
-    //: A cell of the goal board, as a screen reader says it; %1 the column and %2 the row, counted
-    //: from 1 at the top left, and %3 what the cell holds, such as "blue ball".
-    return tr("Goal board, column %1, row %2: %3").arg(column, row, content);
+    if (board_ == Board::Goal)
+        return spoken::goalCell(column_, row_, value_);
+    return spoken::playerCell(column_, row_, value_, goalValue_, selected_);
 }
 
 void CellWidget::click()

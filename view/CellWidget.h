@@ -27,6 +27,8 @@ public:
     // The same piece drawn another way (with or without its shape): nothing that assistive tools
     // read changes, so they hear nothing of it.
     void setLook(const QPixmap* picture);
+    // What the goal board wants in this cell's place, said with a cell of the player's board.
+    void setGoalValue(int value);
     void setGridPlace(int column, int row);
     int column() const { return column_; }
     int row() const { return row_; }
@@ -38,7 +40,7 @@ public:
     bool showsCursor() const { return cursorShown_; }
     void setCursorShown(bool shown);
 
-    // "Your board, column 2, row 1: green ball, selected": the cell's name for assistive tools.
+    // "column 2, row 1: green ball, goal blue, selected": the cell's name for assistive tools.
     QString spokenName() const;
 
     // A click by any means: the mouse, the keyboard or an assistive tool.
@@ -64,16 +66,19 @@ protected:
 
 private:
     void paintCursor(QPainter& painter) const;
+    void reportNameChange();
 
     Board board_;
     int element_;
     const QPixmap* picture_;
     int value_ = -1;
+    int goalValue_ = -1;
     int column_ = 0;
     int row_ = 0;
     bool selected_ = false;
     bool cursorShown_ = false;
     bool pressed_ = false;
+    bool nameChangeReportPending_ = false;
 };
 
 // Lets assistive tools read each cell by its spokenName(), see it selected and press it. Safe to

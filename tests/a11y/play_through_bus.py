@@ -2,8 +2,8 @@
 
 It finds the game's window, starts a game through the "New Game" menu item's action, reads both
 boards from the cells' names, undoes the level's single scrambling step through the cells' press
-actions, and follows the step counter's name and the spoken level messages. Then it ends the game
-through the "Exit" menu item. Run with the system's python3, which has pyatspi.
+actions, and follows the step counter's name and the level messages as they come into sight. Then
+it ends the game through the "Exit" menu item. Run with the system's python3, which has pyatspi.
 """
 
 import re
@@ -15,10 +15,11 @@ from gi.repository import GLib
 
 TIMEOUT_S = 60  # the game runs under the sanitizers, on a shared machine
 
-CELL = re.compile(r"(Your|Goal) board, column (\d+), row (\d+): (\w+) ball(, selected)?$")
+PLAYER_CELL = re.compile(r"column (\d+), row (\d+): (\w+) ball, goal (\w+)(, selected)?$")
+GOAL_CELL = re.compile(r"Goal board, column (\d+), row (\d+): (\w+) ball$")
 
-spoken = []  # the name of every notification that came into sight
-hidden = []  # the name of every notification that went out of sight
+shown = []  # the name of every level message (the banner, a notification) that came into sight
+hidden = []  # the name of every level message that went out of sight
 focused = []  # names of the objects that took the focus
 
 
@@ -88,20 +89,36 @@ def press(node, action_name):
 
 
 def read_boards(app):
-    """{(board, column, row): (ball, selected, node)} for the cells showing, or None."""
+    """{(board, column, row): (ball, selected, node)} for the cells showing, or None.
+
+    A cell of the player's board also says its goal, which must be the goal board's ball there.
+    """
     cells = {}
+    goals = {}
     for node in descendants(app):
-        match = CELL.match(node.name or "")
-        if match and showing(node):
-            board, column, row, ball, selected = match.groups()
-            cells[(board, int(column), int(row))] = (ball, bool(selected), node)
-    return cells if len(cells) == 18 else None
+        name = node.name or ""
+        player, goal = PLAYER_CELL.match(name), GOAL_CELL.match(name)
+        if player and showing(node):
+            column, row, ball, wanted, selected = player.groups()
+            cells[("Your", int(column), int(row))] = (ball, bool(selected), node)
+            goals[(int(column), int(row))] = wanted
+        elif goal and showing(node):
+            column, row, ball = goal.groups()
+            cells[("Goal", int(column), int(row))] = (ball, False, node)
+    if len(cells) != 18:
+        return None
+    for place, wanted in goals.items():
+        if cells[("Goal",) + place][0] != wanted:
+            fail("the cell at %r says its goal is %s" % (place, wanted))
+    return cells
 
 
 def on_showing(event):
     try:
-        if event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
-            (spoken if event.detail1 else hidden).append(event.source.name)
+        name = event.source.name or ""
+        if event.source.getRole() in (pyatspi.ROLE_NOTIFICATION, pyatspi.ROLE_LABEL) and \
+                name.startswith("Level "):
+            (shown if event.detail1 else hidden).append(name)
     except GLib.Error:  # a cell of a board taken down, gone before it could be asked
         pass
 
@@ -124,10 +141,10 @@ def main():
     press(new_game, "Press")
     boards = wait_for("level 1's boards", lambda: read_boards(app))
     # Events come over the bus on their own way, and may trail the answers to our questions.
-    wait_for("the banner announced as 'Level 1'", lambda: spoken[:1] == ["Level 1"])
+    wait_for("the banner shown as 'Level 1'", lambda: shown[:1] == ["Level 1"])
 
     # The banner is still up beneath the boards, but no longer showing.
-    banner = find(frame, pyatspi.ROLE_NOTIFICATION, "Level 1")
+    banner = find(frame, pyatspi.ROLE_LABEL, "Level 1")
     if banner is None or showing(banner):
         fail("the covered banner reads as showing")
     wait_for("the covered banner reported gone", lambda: "Level 1" in hidden)
@@ -151,21 +168,21 @@ def main():
     wait_for("the moved piece selected", lambda: boards[moved][2].name.endswith(", selected"))
     press(boards[displaced][2], "Press")
     wait_for("the counter to read 'Steps: 1'", lambda: steps.name == "Steps: 1")
-    place = "Your board, column %d, row %d: %s ball, selected" % (displaced[1], displaced[2], moving)
+    place = "column %d, row %d: %s ball, goal %s, selected" % (displaced[1], displaced[2], moving, moving)
     wait_for("the piece in its new cell", lambda: boards[displaced][2].name == place)
     if not boards[displaced][2].getState().contains(pyatspi.STATE_SELECTED):
         fail("the moved piece does not report the selected state")
     wait_for("the focus to follow the pressed cell", lambda: place in focused)
 
-    wait_for("'Level complete' and 'Level 2' spoken",
-             lambda: spoken[-2:] == ["Level complete", "Level 2"])
+    wait_for("'Level complete' and then 'Level 2' shown",
+             lambda: shown[-2:] == ["Level complete", "Level 2"])
     wait_for("level 2's boards", lambda: read_boards(app))
 
     exit_item = find(frame, pyatspi.ROLE_MENU_ITEM, "Exit")
     if exit_item is None:
         fail("no Exit menu item")
     press(exit_item, "Press")
-    print("level 1 solved over the bus; heard %r" % spoken)
+    print("level 1 solved over the bus; shown %r" % shown)
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
-// The promotional windows' only reaction: a click on the picture or its caption opens the
-// publisher's web site, through the desktop and nothing else.
+// The promotional windows' only reaction: a click on the picture or its caption, or Return or Space
+// on the caption, which has the keyboard focus, opens the publisher's web site, through the desktop
+// and nothing else.
 #include "BrowserStandIn.h"
 #include "PromoWindow.h"
 #include "Publisher.h"
@@ -17,6 +18,8 @@ private slots:
     void cleanup();
     void clickOpensThePublisherSiteOnlyOnPictureOrCaption_data();
     void clickOpensThePublisherSiteOnlyOnPictureOrCaption();
+    void keyOnTheCaptionOpensThePublisherSite_data();
+    void keyOnTheCaptionOpensThePublisherSite();
 
 private:
     std::optional<test::BrowserStandIn> m_browser;
@@ -70,6 +73,34 @@ void PromoClickTest::clickOpensThePublisherSiteOnlyOnPictureOrCaption()
 
     QCOMPARE(m_browser->opened.size(), expectedOpens);
     for (const QUrl& url : m_browser->opened)
+        QCOMPARE(url, QUrl(QString::fromUtf8(publisher::kWebUrl)));
+}
+
+void PromoClickTest::keyOnTheCaptionOpensThePublisherSite_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("expectedOpens");
+    QTest::newRow("Return") << int(Qt::Key_Return) << 1;
+    QTest::newRow("Enter") << int(Qt::Key_Enter) << 1;
+    QTest::newRow("Space") << int(Qt::Key_Space) << 1;
+    QTest::newRow("A") << int(Qt::Key_A) << 0;
+    QTest::newRow("Down") << int(Qt::Key_Down) << 0;
+}
+
+void PromoClickTest::keyOnTheCaptionOpensThePublisherSite()
+{
+    QFETCH(int, key);
+    QFETCH(int, expectedOpens);
+
+    PromoWindow window(publisher::kOtherGames[0]);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* caption = window.findChild<QWidget*>(QStringLiteral("caption"));
+    QCOMPARE(window.focusWidget(), caption);
+    QTest::keyClick(caption, Qt::Key(key));
+
+    QCOMPARE(m_browser.opened.size(), expectedOpens);
+    for (const QUrl& url : m_browser.opened)
         QCOMPARE(url, QUrl(QString::fromUtf8(publisher::kWebUrl)));
 }
 

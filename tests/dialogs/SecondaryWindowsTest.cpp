@@ -69,6 +69,8 @@ private slots:
     void closeBoxReleasesItAndTheNextOneIsNewAndCentred();
     void openingAboutHidesAVisibleHowToPlay();
     void eachOtherGameHasItsOwnSingleWindow();
+    void escapeClosesItAsTheCloseBoxDoes_data();
+    void escapeClosesItAsTheCloseBoxDoes();
     void closeAllLeavesNoSecondaryWindow_data();
     void closeAllLeavesNoSecondaryWindow();
 
@@ -224,6 +226,31 @@ void SecondaryWindowsTest::eachOtherGameHasItsOwnSingleWindow()
     QCOMPARE(windows.promoWindow(0)->windowTitle(), QStringLiteral("Marblefall"));
     QCOMPARE(windows.promoWindow(1)->windowTitle(), QStringLiteral("Hexaglow"));
     QCOMPARE(secondaryWindowsAlive(), 2);
+}
+
+void SecondaryWindowsTest::escapeClosesItAsTheCloseBoxDoes_data()
+{
+    QTest::addColumn<int>("window"); // How to play, About, then the promotional windows
+    QTest::newRow("How to play") << 0;
+    QTest::newRow("About") << 1;
+    QTest::newRow("first other game") << 2;
+    QTest::newRow("second other game") << 3;
+}
+
+// Pressed where the window's focus is, as the keyboard does.
+void SecondaryWindowsTest::escapeClosesItAsTheCloseBoxDoes()
+{
+    QFETCH(int, window);
+    SecondaryWindows windows;
+    QPointer<QWidget> shown = window == 0 ? show(windows, Kind::HowToPlay)
+                              : window == 1
+                                  ? show(windows, Kind::About)
+                                  : (windows.showOtherGame(window - 2), windows.promoWindow(window - 2));
+    QVERIFY(QTest::qWaitForWindowActive(shown));
+    QVERIFY(shown->focusWidget() != nullptr);
+    QTest::keyClick(shown->focusWidget(), Qt::Key_Escape);
+    QVERIFY(QTest::qWaitFor([&] { return shown.isNull(); }));
+    QCOMPARE(secondaryWindowsAlive(), 0);
 }
 
 void SecondaryWindowsTest::closeAllLeavesNoSecondaryWindow_data()

@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 
 using namespace glintrow;
 using namespace glintrow::test;
@@ -266,6 +268,30 @@ private slots:
             seen.insert(form.game().board().playValue(c));
         }
         QCOMPARE(seen.size(), 6);
+    }
+
+    // With a screen reader, the toolkit holds each key until the reader has seen it, then posts a
+    // copy to the widget that had the focus. A copy of the Alt tap that comes after the real one
+    // must not close the menu bar the real one opened; the next real tap still closes it.
+    void aLateCopyOfAltLeavesTheMenuBarOpen()
+    {
+        KeyboardForm shown(1);
+        Form1& form = shown.form;
+        QMenuBar* bar = form.menuBar();
+        QWidget* cell = QApplication::focusWidget();
+        QVERIFY(cell == cursorCell(form));
+        QTest::keyClick(form.windowHandle(), Qt::Key_Alt, Qt::AltModifier);
+        QVERIFY(bar->hasFocus());
+
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+            QCoreApplication::postEvent(cell, new QKeyEvent(type, Qt::Key_Alt, Qt::AltModifier));
+        QCoreApplication::processEvents();
+        QVERIFY(bar->hasFocus());
+        QCOMPARE(bar->activeAction(), form.menu().mnuGame->menuAction());
+
+        QTest::keyClick(form.windowHandle(), Qt::Key_Alt, Qt::AltModifier);
+        QVERIFY(!bar->hasFocus());
+        QVERIFY(cell->hasFocus());
     }
 };
 
