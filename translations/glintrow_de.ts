@@ -47,23 +47,7 @@
     </message>
     <message>
         <source>empty</source>
-        <extracomment>A cell that shows no ball.</extracomment>
         <translation>leer</translation>
-    </message>
-    <message>
-        <source>%1, selected</source>
-        <extracomment>The selected ball, the one that the next click on a diagonal neighbour moves; %1 is the ball, such as &quot;blue ball&quot;.</extracomment>
-        <translation>%1, ausgewählt</translation>
-    </message>
-    <message>
-        <source>Your board, column %1, row %2: %3</source>
-        <extracomment>A cell of the player&apos;s board, as a screen reader says it; %1 the column and %2 the row, counted from 1 at the top left, and %3 what the cell holds, such as &quot;blue ball&quot;.</extracomment>
-        <translation>Dein Brett, Spalte %1, Zeile %2: %3</translation>
-    </message>
-    <message>
-        <source>Goal board, column %1, row %2: %3</source>
-        <extracomment>A cell of the goal board, as a screen reader says it; %1 the column and %2 the row, counted from 1 at the top left, and %3 what the cell holds, such as &quot;blue ball&quot;.</extracomment>
-        <translation>Zielbrett, Spalte %1, Zeile %2: %3</translation>
     </message>
 </context>
 <context>
@@ -197,7 +181,6 @@ bis dein Brett dem Ziel gleicht.</translation>
     </message>
     <message>
         <source>Level complete</source>
-        <extracomment>What a screen reader says as the &quot;LEVEL COMPLETE!!!&quot; picture shows.</extracomment>
         <translation>Level geschafft</translation>
     </message>
     <message>
@@ -251,11 +234,6 @@ bis dein Brett dem Ziel gleicht.</translation>
         <source>How to play</source>
         <extracomment>Caption of the window that shows the rules by a worked example, in one picture.</extracomment>
         <translation>Spielanleitung</translation>
-    </message>
-    <message>
-        <source>Select a ball of the level&apos;s moving colour, then click a cell diagonally next to it: the ball steps there and swaps with what stood there. Repeat until your board shows the same stripes as the goal board.</source>
-        <extracomment>The rules as a screen reader reads them from the picture of the worked example.</extracomment>
-        <translation>Wähle eine Kugel in der Zugfarbe des Levels und klicke dann auf ein Feld, das diagonal an sie grenzt: Die Kugel zieht dorthin und tauscht den Platz mit dem, was dort stand. Wiederhole das, bis dein Brett dieselben Streifen zeigt wie das Zielbrett.</translation>
     </message>
 </context>
 <context>
@@ -317,6 +295,120 @@ bis dein Brett dem Ziel gleicht.</translation>
         <source>Hexaglow - light every hexagon!</source>
         <extracomment>The caption above another game&apos;s advertisement. The game&apos;s name stays as it is.</extracomment>
         <translation>Hexaglow - bring jedes Sechseck zum Leuchten!</translation>
+    </message>
+</context>
+<context>
+    <name>glintrow::spoken</name>
+    <message>
+        <source>blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>Gelb</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>the blue balls</source>
+        <translation>die blauen Kugeln</translation>
+    </message>
+    <message>
+        <source>the green balls</source>
+        <translation>die grünen Kugeln</translation>
+    </message>
+    <message>
+        <source>the orange balls</source>
+        <translation>die orangen Kugeln</translation>
+    </message>
+    <message>
+        <source>the red balls</source>
+        <translation>die roten Kugeln</translation>
+    </message>
+    <message>
+        <source>the yellow balls</source>
+        <translation>die gelben Kugeln</translation>
+    </message>
+    <message>
+        <source>the grey balls</source>
+        <translation>die grauen Kugeln</translation>
+    </message>
+    <message>
+        <source>column %1, row %2</source>
+        <extracomment>A cell&apos;s place on a board, counted from 1 at the top left.</extracomment>
+        <translation>Spalte %1, Zeile %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A cell of the player&apos;s board as each arrow reads it; %1 its place (&quot;column 2, row 1&quot;), %2 what it holds (&quot;blue ball&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>, goal %1</source>
+        <extracomment>Added to a cell&apos;s name: the colour the goal board wants in this place; %1 is the colour.</extracomment>
+        <translation>, Ziel %1</translation>
+    </message>
+    <message>
+        <source>, selected</source>
+        <extracomment>Added to the name of the selected ball&apos;s cell.</extracomment>
+        <translation>, ausgewählt</translation>
+    </message>
+    <message>
+        <source>Goal board, %1: %2</source>
+        <extracomment>A cell of the goal board; %1 its place (&quot;column 2, row 1&quot;), %2 what it holds (&quot;blue ball&quot;).</extracomment>
+        <translation>Zielbrett, %1: %2</translation>
+    </message>
+    <message>
+        <source>Level %1, %2 by %2: move %3</source>
+        <extracomment>Said as a level&apos;s boards appear; %1 the level&apos;s number, %2 the cells on a side of the square board, %3 the balls the player moves in this level (&quot;the green balls&quot;).</extracomment>
+        <translation>Level %1, %2 mal %2: bewege %3</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <extracomment>A press on a ball of the moving colour selected it; %1 is the ball (&quot;green ball&quot;).</extracomment>
+        <translation>%1 ausgewählt</translation>
+    </message>
+    <message>
+        <source>moved to %1; 1 step</source>
+        <extracomment>A press made the level&apos;s first step; %1 is where the ball went (&quot;column 2, row 3&quot;).</extracomment>
+        <translation>gezogen nach %1; 1 Zug</translation>
+    </message>
+    <message numerus="yes">
+        <source>moved to %1; %n steps</source>
+        <extracomment>A press made a step: %1 is where the ball went (&quot;column 2, row 3&quot;); %n the steps taken in this level so far (never 1, which has a phrase of its own).</extracomment>
+        <translation>
+            <numerusform>gezogen nach %1; %n Zug</numerusform>
+            <numerusform>gezogen nach %1; %n Züge</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no move</source>
+        <extracomment>A press that changed nothing on the board.</extracomment>
+        <translation>kein Zug</translation>
+    </message>
+    <message>
+        <source>Your board is on the left, the goal board on the right. Each level names one colour that moves. Select a ball of that colour, then press a cell diagonally next to it: the ball steps there and swaps places with what stood there. When your board matches the goal board, the next level begins. The arrow keys move between the cells of your board, Space or Return presses one, and each cell tells its ball and the colour the goal wants there.</source>
+        <extracomment>The rules, read aloud when How to play opens. &quot;Space or Return presses one&quot; means the key acts on the cell as a click does.</extracomment>
+        <translation>Dein Brett ist links, das Zielbrett rechts. Jedes Level nennt eine Farbe, die sich bewegt. Wähle eine Kugel dieser Farbe und drücke dann ein Feld diagonal daneben: Die Kugel zieht dorthin und tauscht den Platz mit dem, was dort stand. Sobald dein Brett dem Zielbrett gleicht, beginnt das nächste Level. Die Pfeiltasten wechseln zwischen den Feldern deines Bretts, Leertaste oder Eingabetaste drückt eines, und jedes Feld nennt seine Kugel und die Farbe, die das Ziel dort verlangt.</translation>
+    </message>
+    <message>
+        <source>%1, a picture of the game</source>
+        <extracomment>The name of a promotional window&apos;s picture; %1 is the other game&apos;s name.</extracomment>
+        <translation>%1, ein Bild des Spiels</translation>
     </message>
 </context>
 </TS>

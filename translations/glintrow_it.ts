@@ -47,23 +47,7 @@
     </message>
     <message>
         <source>empty</source>
-        <extracomment>A cell that shows no ball.</extracomment>
         <translation>vuota</translation>
-    </message>
-    <message>
-        <source>%1, selected</source>
-        <extracomment>The selected ball, the one that the next click on a diagonal neighbour moves; %1 is the ball, such as &quot;blue ball&quot;.</extracomment>
-        <translation>%1, selezionata</translation>
-    </message>
-    <message>
-        <source>Your board, column %1, row %2: %3</source>
-        <extracomment>A cell of the player&apos;s board, as a screen reader says it; %1 the column and %2 the row, counted from 1 at the top left, and %3 what the cell holds, such as &quot;blue ball&quot;.</extracomment>
-        <translation>La tua griglia, colonna %1, riga %2: %3</translation>
-    </message>
-    <message>
-        <source>Goal board, column %1, row %2: %3</source>
-        <extracomment>A cell of the goal board, as a screen reader says it; %1 the column and %2 the row, counted from 1 at the top left, and %3 what the cell holds, such as &quot;blue ball&quot;.</extracomment>
-        <translation>Griglia obiettivo, colonna %1, riga %2: %3</translation>
     </message>
 </context>
 <context>
@@ -197,7 +181,6 @@ finché la tua griglia non corrisponde all’obiettivo.</translation>
     </message>
     <message>
         <source>Level complete</source>
-        <extracomment>What a screen reader says as the &quot;LEVEL COMPLETE!!!&quot; picture shows.</extracomment>
         <translation>Livello completato</translation>
     </message>
     <message>
@@ -251,11 +234,6 @@ finché la tua griglia non corrisponde all’obiettivo.</translation>
         <source>How to play</source>
         <extracomment>Caption of the window that shows the rules by a worked example, in one picture.</extracomment>
         <translation>Come si gioca</translation>
-    </message>
-    <message>
-        <source>Select a ball of the level&apos;s moving colour, then click a cell diagonally next to it: the ball steps there and swaps with what stood there. Repeat until your board shows the same stripes as the goal board.</source>
-        <extracomment>The rules as a screen reader reads them from the picture of the worked example.</extracomment>
-        <translation>Seleziona una pallina del colore mobile del livello, poi fai clic su una casella vicina in diagonale: la pallina si sposta lì e si scambia con ciò che c’era. Ripeti finché la tua griglia non mostra le stesse strisce della griglia obiettivo.</translation>
     </message>
 </context>
 <context>
@@ -317,6 +295,120 @@ finché la tua griglia non corrisponde all’obiettivo.</translation>
         <source>Hexaglow - light every hexagon!</source>
         <extracomment>The caption above another game&apos;s advertisement. The game&apos;s name stays as it is.</extracomment>
         <translation>Hexaglow - illumina ogni esagono!</translation>
+    </message>
+</context>
+<context>
+    <name>glintrow::spoken</name>
+    <message>
+        <source>blue</source>
+        <translation>blu</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>arancione</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rosso</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>giallo</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>grigio</translation>
+    </message>
+    <message>
+        <source>the blue balls</source>
+        <translation>le palline blu</translation>
+    </message>
+    <message>
+        <source>the green balls</source>
+        <translation>le palline verdi</translation>
+    </message>
+    <message>
+        <source>the orange balls</source>
+        <translation>le palline arancioni</translation>
+    </message>
+    <message>
+        <source>the red balls</source>
+        <translation>le palline rosse</translation>
+    </message>
+    <message>
+        <source>the yellow balls</source>
+        <translation>le palline gialle</translation>
+    </message>
+    <message>
+        <source>the grey balls</source>
+        <translation>le palline grigie</translation>
+    </message>
+    <message>
+        <source>column %1, row %2</source>
+        <extracomment>A cell&apos;s place on a board, counted from 1 at the top left.</extracomment>
+        <translation>colonna %1, riga %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A cell of the player&apos;s board as each arrow reads it; %1 its place (&quot;column 2, row 1&quot;), %2 what it holds (&quot;blue ball&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>, goal %1</source>
+        <extracomment>Added to a cell&apos;s name: the colour the goal board wants in this place; %1 is the colour.</extracomment>
+        <translation>, obiettivo %1</translation>
+    </message>
+    <message>
+        <source>, selected</source>
+        <extracomment>Added to the name of the selected ball&apos;s cell.</extracomment>
+        <translation>, selezionata</translation>
+    </message>
+    <message>
+        <source>Goal board, %1: %2</source>
+        <extracomment>A cell of the goal board; %1 its place (&quot;column 2, row 1&quot;), %2 what it holds (&quot;blue ball&quot;).</extracomment>
+        <translation>Griglia obiettivo, %1: %2</translation>
+    </message>
+    <message>
+        <source>Level %1, %2 by %2: move %3</source>
+        <extracomment>Said as a level&apos;s boards appear; %1 the level&apos;s number, %2 the cells on a side of the square board, %3 the balls the player moves in this level (&quot;the green balls&quot;).</extracomment>
+        <translation>Livello %1, %2 per %2: muovi %3</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <extracomment>A press on a ball of the moving colour selected it; %1 is the ball (&quot;green ball&quot;).</extracomment>
+        <translation>%1 selezionata</translation>
+    </message>
+    <message>
+        <source>moved to %1; 1 step</source>
+        <extracomment>A press made the level&apos;s first step; %1 is where the ball went (&quot;column 2, row 3&quot;).</extracomment>
+        <translation>spostata in %1; 1 mossa</translation>
+    </message>
+    <message numerus="yes">
+        <source>moved to %1; %n steps</source>
+        <extracomment>A press made a step: %1 is where the ball went (&quot;column 2, row 3&quot;); %n the steps taken in this level so far (never 1, which has a phrase of its own).</extracomment>
+        <translation>
+            <numerusform>spostata in %1; %n mossa</numerusform>
+            <numerusform>spostata in %1; %n mosse</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no move</source>
+        <extracomment>A press that changed nothing on the board.</extracomment>
+        <translation>nessuna mossa</translation>
+    </message>
+    <message>
+        <source>Your board is on the left, the goal board on the right. Each level names one colour that moves. Select a ball of that colour, then press a cell diagonally next to it: the ball steps there and swaps places with what stood there. When your board matches the goal board, the next level begins. The arrow keys move between the cells of your board, Space or Return presses one, and each cell tells its ball and the colour the goal wants there.</source>
+        <extracomment>The rules, read aloud when How to play opens. &quot;Space or Return presses one&quot; means the key acts on the cell as a click does.</extracomment>
+        <translation>La tua griglia è a sinistra, la griglia obiettivo a destra. Ogni livello indica un colore che si muove. Seleziona una pallina di quel colore, poi premi una casella in diagonale accanto: la pallina si sposta lì e scambia il posto con ciò che c’era. Quando la tua griglia corrisponde alla griglia obiettivo, inizia il livello successivo. Le frecce passano da una casella all’altra della tua griglia, Spazio o Invio ne preme una, e ogni casella dice la sua pallina e il colore che l’obiettivo vuole lì.</translation>
+    </message>
+    <message>
+        <source>%1, a picture of the game</source>
+        <extracomment>The name of a promotional window&apos;s picture; %1 is the other game&apos;s name.</extracomment>
+        <translation>%1, un’immagine del gioco</translation>
     </message>
 </context>
 </TS>

@@ -47,23 +47,7 @@
     </message>
     <message>
         <source>empty</source>
-        <extracomment>A cell that shows no ball.</extracomment>
         <translation>vazia</translation>
-    </message>
-    <message>
-        <source>%1, selected</source>
-        <extracomment>The selected ball, the one that the next click on a diagonal neighbour moves; %1 is the ball, such as &quot;blue ball&quot;.</extracomment>
-        <translation>%1, selecionada</translation>
-    </message>
-    <message>
-        <source>Your board, column %1, row %2: %3</source>
-        <extracomment>A cell of the player&apos;s board, as a screen reader says it; %1 the column and %2 the row, counted from 1 at the top left, and %3 what the cell holds, such as &quot;blue ball&quot;.</extracomment>
-        <translation>Seu tabuleiro, coluna %1, linha %2: %3</translation>
-    </message>
-    <message>
-        <source>Goal board, column %1, row %2: %3</source>
-        <extracomment>A cell of the goal board, as a screen reader says it; %1 the column and %2 the row, counted from 1 at the top left, and %3 what the cell holds, such as &quot;blue ball&quot;.</extracomment>
-        <translation>Tabuleiro objetivo, coluna %1, linha %2: %3</translation>
     </message>
 </context>
 <context>
@@ -197,7 +181,6 @@ até que o seu tabuleiro fique igual ao objetivo.</translation>
     </message>
     <message>
         <source>Level complete</source>
-        <extracomment>What a screen reader says as the &quot;LEVEL COMPLETE!!!&quot; picture shows.</extracomment>
         <translation>Nível concluído</translation>
     </message>
     <message>
@@ -251,11 +234,6 @@ até que o seu tabuleiro fique igual ao objetivo.</translation>
         <source>How to play</source>
         <extracomment>Caption of the window that shows the rules by a worked example, in one picture.</extracomment>
         <translation>Como jogar</translation>
-    </message>
-    <message>
-        <source>Select a ball of the level&apos;s moving colour, then click a cell diagonally next to it: the ball steps there and swaps with what stood there. Repeat until your board shows the same stripes as the goal board.</source>
-        <extracomment>The rules as a screen reader reads them from the picture of the worked example.</extracomment>
-        <translation>Selecione uma bola da cor móvel do nível e depois clique em uma casa vizinha na diagonal: a bola vai para lá e troca de lugar com o que estava ali. Repita até que o seu tabuleiro mostre as mesmas faixas do tabuleiro objetivo.</translation>
     </message>
 </context>
 <context>
@@ -317,6 +295,120 @@ até que o seu tabuleiro fique igual ao objetivo.</translation>
         <source>Hexaglow - light every hexagon!</source>
         <extracomment>The caption above another game&apos;s advertisement. The game&apos;s name stays as it is.</extracomment>
         <translation>Hexaglow - acenda cada hexágono!</translation>
+    </message>
+</context>
+<context>
+    <name>glintrow::spoken</name>
+    <message>
+        <source>blue</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>laranja</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>vermelho</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>amarelo</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>cinza</translation>
+    </message>
+    <message>
+        <source>the blue balls</source>
+        <translation>as bolas azuis</translation>
+    </message>
+    <message>
+        <source>the green balls</source>
+        <translation>as bolas verdes</translation>
+    </message>
+    <message>
+        <source>the orange balls</source>
+        <translation>as bolas laranja</translation>
+    </message>
+    <message>
+        <source>the red balls</source>
+        <translation>as bolas vermelhas</translation>
+    </message>
+    <message>
+        <source>the yellow balls</source>
+        <translation>as bolas amarelas</translation>
+    </message>
+    <message>
+        <source>the grey balls</source>
+        <translation>as bolas cinza</translation>
+    </message>
+    <message>
+        <source>column %1, row %2</source>
+        <extracomment>A cell&apos;s place on a board, counted from 1 at the top left.</extracomment>
+        <translation>coluna %1, linha %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A cell of the player&apos;s board as each arrow reads it; %1 its place (&quot;column 2, row 1&quot;), %2 what it holds (&quot;blue ball&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>, goal %1</source>
+        <extracomment>Added to a cell&apos;s name: the colour the goal board wants in this place; %1 is the colour.</extracomment>
+        <translation>, objetivo %1</translation>
+    </message>
+    <message>
+        <source>, selected</source>
+        <extracomment>Added to the name of the selected ball&apos;s cell.</extracomment>
+        <translation>, selecionada</translation>
+    </message>
+    <message>
+        <source>Goal board, %1: %2</source>
+        <extracomment>A cell of the goal board; %1 its place (&quot;column 2, row 1&quot;), %2 what it holds (&quot;blue ball&quot;).</extracomment>
+        <translation>Tabuleiro objetivo, %1: %2</translation>
+    </message>
+    <message>
+        <source>Level %1, %2 by %2: move %3</source>
+        <extracomment>Said as a level&apos;s boards appear; %1 the level&apos;s number, %2 the cells on a side of the square board, %3 the balls the player moves in this level (&quot;the green balls&quot;).</extracomment>
+        <translation>Nível %1, %2 por %2: mova %3</translation>
+    </message>
+    <message>
+        <source>%1 selected</source>
+        <extracomment>A press on a ball of the moving colour selected it; %1 is the ball (&quot;green ball&quot;).</extracomment>
+        <translation>%1 selecionada</translation>
+    </message>
+    <message>
+        <source>moved to %1; 1 step</source>
+        <extracomment>A press made the level&apos;s first step; %1 is where the ball went (&quot;column 2, row 3&quot;).</extracomment>
+        <translation>movida para %1; 1 jogada</translation>
+    </message>
+    <message numerus="yes">
+        <source>moved to %1; %n steps</source>
+        <extracomment>A press made a step: %1 is where the ball went (&quot;column 2, row 3&quot;); %n the steps taken in this level so far (never 1, which has a phrase of its own).</extracomment>
+        <translation>
+            <numerusform>movida para %1; %n jogada</numerusform>
+            <numerusform>movida para %1; %n jogadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no move</source>
+        <extracomment>A press that changed nothing on the board.</extracomment>
+        <translation>nenhuma jogada</translation>
+    </message>
+    <message>
+        <source>Your board is on the left, the goal board on the right. Each level names one colour that moves. Select a ball of that colour, then press a cell diagonally next to it: the ball steps there and swaps places with what stood there. When your board matches the goal board, the next level begins. The arrow keys move between the cells of your board, Space or Return presses one, and each cell tells its ball and the colour the goal wants there.</source>
+        <extracomment>The rules, read aloud when How to play opens. &quot;Space or Return presses one&quot; means the key acts on the cell as a click does.</extracomment>
+        <translation>Seu tabuleiro fica à esquerda, o tabuleiro objetivo à direita. Cada nível indica uma cor que se move. Selecione uma bola dessa cor e depois pressione uma casa na diagonal ao lado: a bola vai para lá e troca de lugar com o que estava ali. Quando seu tabuleiro fica igual ao tabuleiro objetivo, começa o próximo nível. As setas percorrem as casas do seu tabuleiro, Espaço ou Enter pressiona uma, e cada casa diz sua bola e a cor que o objetivo quer ali.</translation>
+    </message>
+    <message>
+        <source>%1, a picture of the game</source>
+        <extracomment>The name of a promotional window&apos;s picture; %1 is the other game&apos;s name.</extracomment>
+        <translation>%1, uma imagem do jogo</translation>
     </message>
 </context>
 </TS>

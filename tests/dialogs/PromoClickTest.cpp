@@ -99,8 +99,8 @@ void PromoClickTest::keyOnTheCaptionOpensThePublisherSite()
     QCOMPARE(window.focusWidget(), caption);
     QTest::keyClick(caption, Qt::Key(key));
 
-    QCOMPARE(m_browser.opened.size(), expectedOpens);
-    for (const QUrl& url : m_browser.opened)
+    QCOMPARE(m_browser->opened.size(), expectedOpens);
+    for (const QUrl& url : m_browser->opened)
         QCOMPARE(url, QUrl(QString::fromUtf8(publisher::kWebUrl)));
 }
 

@@ -284,28 +284,33 @@ void LanguagesTest::checkMainWindow(Form1& form)
 void LanguagesTest::checkCells(Form1& form)
 {
     const char* const kCells = "glintrow::CellWidget";
+    const char* const kSpoken = "glintrow::spoken";
+    const std::array<const char*, 6> colours{"blue", "green", "orange", "red", "yellow", "grey"};
     form.game().newGameCommand();
     form.game().Timer4Tick();
     const BoardModel& board = form.game().board();
     const int selected = form.game().iSelect1();
     for (int c = 0; c < board.cellCount(); ++c) {
         const CellWidget* player = form.cells().playerCell(c);
-        QString ball = expected(kCells, kBallNames.at(static_cast<std::size_t>(board.playValue(c))));
+        const QString place =
+            expected(kSpoken, "column %1, row %2").arg(player->column() + 1).arg(player->row() + 1);
+        const auto goalValue = static_cast<std::size_t>(board.goalValue(c));
+        QString name =
+            expected(kSpoken, "%1: %2")
+                .arg(place, expected(kCells, kBallNames.at(static_cast<std::size_t>(board.playValue(c)))));
+        name += expected(kSpoken, ", goal %1").arg(expected(kSpoken, colours.at(goalValue)));
         if (c == selected)
-            ball = expected(kCells, "%1, selected").arg(ball);
-        const QString column = QString::number(player->column() + 1);
-        const QString row = QString::number(player->row() + 1);
-        QCOMPARE(player->spokenName(),
-                 expected(kCells, "Your board, column %1, row %2: %3").arg(column, row, ball));
-        const QString goalBall =
-            expected(kCells, kBallNames.at(static_cast<std::size_t>(board.goalValue(c))));
-        QCOMPARE(form.cells().goalCell(c)->spokenName(),
-                 expected(kCells, "Goal board, column %1, row %2: %3").arg(column, row, goalBall));
+            name += expected(kSpoken, ", selected");
+        QCOMPARE(player->spokenName(), name);
+        QCOMPARE(
+            form.cells().goalCell(c)->spokenName(),
+            expected(kSpoken, "Goal board, %1: %2").arg(place, expected(kCells, kBallNames.at(goalValue))));
     }
     // Taken down, a cell shows no ball.
     form.removeBoards();
     QCOMPARE(form.cells().playerCell(0)->spokenName(),
-             expected(kCells, "Your board, column %1, row %2: %3").arg("1", "1", expected(kCells, "empty")));
+             expected(kSpoken, "%1: %2")
+                 .arg(expected(kSpoken, "column %1, row %2").arg(1).arg(1), expected(kCells, "empty")));
 }
 
 // The panels and the congratulation show the language's lettering where its words differ from
