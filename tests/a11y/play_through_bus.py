@@ -17,6 +17,7 @@ TIMEOUT_S = 60  # the game runs under the sanitizers, on a shared machine
 
 PLAYER_CELL = re.compile(r"column (\d+), row (\d+): (\w+) ball, goal (\w+)(, selected)?$")
 GOAL_CELL = re.compile(r"Goal board, column (\d+), row (\d+): (\w+) ball$")
+LEVEL_MESSAGE = re.compile(r"Level (\d+|complete)")
 
 shown = []  # the name of every level message (the banner, a notification) that came into sight
 hidden = []  # the name of every level message that went out of sight
@@ -116,8 +117,9 @@ def read_boards(app):
 def on_showing(event):
     try:
         name = event.source.name or ""
+        # The level messages alone: a spoken phrase may come as a notification too.
         if event.source.getRole() in (pyatspi.ROLE_NOTIFICATION, pyatspi.ROLE_LABEL) and \
-                name.startswith("Level "):
+                LEVEL_MESSAGE.fullmatch(name):
             (shown if event.detail1 else hidden).append(name)
     except GLib.Error:  # a cell of a board taken down, gone before it could be asked
         pass

@@ -1,11 +1,11 @@
-"""A blind player plays level 1 of the game by keys alone, and hears it through Orca.
+"""A blind player plays levels 1 to 3 of the game by keys alone, and hears them through Orca.
 
 Everything the player learns comes from what Orca asks speech-dispatcher to say, read from its
-protocol log: the level's start and moving colour, each cell with its goal as the arrows reach it,
-the selection, each step with its count, a press that does nothing, the completed level, and the
-rules in How to play. The player opens the menu bar with Alt each time, and five times more in a
-row, closing it with a second Alt; closes How to play with Escape and ends the game through its
-menu. Keys go in through xdotool. Every wait is for speech.
+protocol log: each level's start and moving colour, where the cursor stands, each cell with its
+goal as the arrows reach it, the selection, each step with its count, a press that does nothing,
+the completed level, and the rules in How to play. The player opens the menu bar with Alt each
+time, and five times more in a row, closing it with a second Alt; closes How to play with Escape
+and ends the game through its menu. Keys go in through xdotool. Every wait is for speech.
 
 Usage: play_with_orca.py PROTOCOL_LOG. Run with the system's python3.
 """
@@ -25,8 +25,12 @@ LEVEL_START = re.compile(r"Level (\d+), (\d) by \2: move the (\w+) balls$")
 RULES = re.compile(r"Each level names one colour that moves\. .*the goal wants there")
 
 
+HEARD = []  # everything said so far, for a failure to show
+
+
 def fail(message):
     print("FAIL: " + message, file=sys.stderr)
+    print("heard:\n  " + "\n  ".join(HEARD[-40:]), file=sys.stderr)
     sys.exit(1)
 
 
@@ -39,7 +43,7 @@ class Speech:
         self.log_path = log_path
         self.offset = 0
         self.pending = ""
-        self.heard = []
+        self.heard = HEARD
         self.read = 0  # utterances already looked at by expect()
 
     def poll(self):
@@ -77,7 +81,7 @@ class Speech:
                 if alone and text.rstrip(".") not in KEY_ECHOES:
                     fail("waiting for %s, heard %r instead" % (what, text))
             time.sleep(0.05)
-        fail("timed out waiting for %s; last heard: %r" % (what, self.heard[-8:]))
+        fail("timed out waiting for %s" % what)
 
 
 def key(name):
@@ -121,6 +125,18 @@ class Player:
         """Alt opens the menu bar, however soon after the last key it comes."""
         key("alt")
         self.speech.expect("the menu bar", r"^Game\.$")
+        self.open_item(menu, item)
+
+    def open_new_game_first(self):
+        """The first Alt, before the game has a focus of its own. Orca then looks up the focus
+        itself when it handles the key, and if the game has already moved it to the menu bar, Orca
+        takes it in without a word. The menu bar is open all the same, and Down opens its menu.
+        """
+        key("alt")
+        key("Down")
+        self.speech.expect("the first menu", r"^New Game\.$", alone=False)
+
+    def open_item(self, menu, item):
         moves = {"Game": [], "Help": ["Left"]}[menu]
         for move in moves:
             key(move)
@@ -142,17 +158,19 @@ def survey(player):
         fail("the survey read %d cells" % len(player.board))
 
 
-def start_level_1(player):
-    player.open_menu("Game", "New Game")
-    key("Return")
-    # The focus lands on the starting piece, and the level's start is said from there.
-    column, row, selected = player.hear_cell("the starting piece", alone=False)
+def hear_level_start(player, level):
+    """The level's start, said from the starting piece; where-am-I then tells where that is."""
+    start = player.speech.expect("level %d's start" % level, LEVEL_START.pattern, alone=False)
+    if start.group(1) != str(level) or start.group(2) != "3":
+        fail("level %d starts as %r" % (level, start.group(0)))
+    # The focus may have been on that cell already, so where-am-I says where the cursor stands.
+    player.board = {}
+    key("KP_Enter")
+    column, row, selected = player.hear_cell("where the cursor stands", alone=False)
+    player.speech.expect("the end of where-am-I", r"^\d+ of \d+\.$", alone=False)
     if not selected:
-        fail("the starting piece is not said to be selected")
+        fail("the cursor does not start on the selected piece")
     player.column, player.row = column, row
-    start = player.speech.expect("the level's start", LEVEL_START.pattern)
-    if start.group(1) != "1" or start.group(2) != "3":
-        fail("level 1 starts as %r" % start.group(0))
     return start.group(3)
 
 
@@ -182,9 +200,48 @@ def solve_level_1(player, colour):
                  r"^moved to column %d, row %d; 2 steps$" % moved)
     # The solving step says nothing of its own: the congratulation says it.
     player.press(*displaced, "the level's end", r"^notification Level complete\.?$")
-    start = player.speech.expect("level 2's start", LEVEL_START.pattern, alone=False)
-    if start.group(1) != "2":
-        fail("after level 1 came %r" % start.group(0))
+
+
+def shortest_solution(board, colour):
+    """The fewest steps, [(from, to)], that turn the balls of `board` into its goal."""
+    places = sorted(board)
+    start = tuple(board[place][0] for place in places)
+    goal = tuple(board[place][1] for place in places)
+    paths = {start: []}
+    frontier = [start]
+    while frontier and goal not in paths:
+        following = []
+        for state in frontier:
+            for k, place in enumerate(places):
+                if state[k] != colour:
+                    continue
+                for target in diagonal_neighbours(*place):
+                    t = places.index(target)
+                    if state[t] == colour:
+                        continue
+                    balls = list(state)
+                    balls[k], balls[t] = balls[t], balls[k]
+                    after = tuple(balls)
+                    if after not in paths:
+                        paths[after] = paths[state] + [(place, target)]
+                        following.append(after)
+        frontier = following
+    if goal not in paths:
+        fail("no way found from %r to its goal" % board)
+    return paths[goal]
+
+
+def solve(player, colour):
+    """Each step: select the piece, then press where it goes; the last one ends the level."""
+    steps = shortest_solution(player.board, colour)
+    for count, (origin, target) in enumerate(steps, start=1):
+        player.press(*origin, "the selection", r"^%s ball selected$" % colour)
+        if count < len(steps):
+            noun = "step" if count == 1 else "steps"
+            player.press(*target, "step %d" % count,
+                         r"^moved to column %d, row %d; %d %s$" % (target + (count, noun)))
+        else:
+            player.press(*target, "the level's end", r"^notification Level complete\.?$")
 
 
 def read_how_to_play(player):
@@ -216,16 +273,23 @@ def main():
     # Orca finds the game, which started before it.
     speech.expect("the game's window", r"^Glintrow frame\.$", alone=False)
     player = Player(speech)
-    colour = start_level_1(player)
+    player.open_new_game_first()
+    key("Return")
+    colour = hear_level_start(player, 1)
     survey(player)
     solve_level_1(player, colour)
+    for level in (2, 3):
+        colour = hear_level_start(player, level)
+        survey(player)
+        solve(player, colour)
+    hear_level_start(player, 4)
     read_how_to_play(player)
     open_and_leave_the_menu_bar(player, 5)
     player.open_menu("Game", "Exit")
     # Only the press: the game ends on it, and a release the toolkit still held for Orca then would
     # be left over at the end.
     subprocess.run(["xdotool", "keydown", "Return"], check=True)
-    print("level 1 played with Orca; heard:")
+    print("levels 1 to 3 played with Orca; heard:")
     for text in speech.heard:
         print("  " + text)
 
