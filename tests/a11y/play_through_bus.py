@@ -3,7 +3,10 @@
 It finds the game's window, starts a game through the "New Game" menu item's action, reads both
 boards from the cells' names, undoes the level's single scrambling step through the cells' press
 actions, and follows the step counter's name and the level messages as they come into sight. Then
-it ends the game through the "Exit" menu item. Run with the system's python3, which has pyatspi.
+it ends the game through the "Exit" menu item.
+
+Usage: play_through_bus.py LISTENING_FILE, with the system's python3, which has pyatspi. The file
+is made once the client listens, for the game to start then.
 """
 
 import re
@@ -136,6 +139,9 @@ def on_focus(event):
 def main():
     pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
     pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    # The game starts once the listeners are in place: a game already running learns of them a
+    # moment later, and sends nothing of what happens before.
+    open(sys.argv[1], "w").close()
     app = wait_for("the game on the bus", find_game)
     frame = wait_for("the main window", lambda: find(app, pyatspi.ROLE_FRAME, "Glintrow"))
 
