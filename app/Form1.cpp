@@ -2,6 +2,7 @@
 
 #include "AccessibleRole.h"
 #include "BoardCells.h"
+#include "BoardGeometry.h"
 #include "CellWidget.h"
 #include "ClockMixedRandom.h"
 #include "FittedText.h"
@@ -30,13 +31,19 @@ namespace glintrow {
 namespace {
 constexpr QSize kClientArea{782, 509};
 
-BoardCells::PieceSet picturesOf(const std::array<PictureBox*, 6>& stores)
-{
-    BoardCells::PieceSet pictures{};
-    for (std::size_t v = 0; v < stores.size(); ++v)
-        pictures[v] = &stores[v]->picture();
-    return pictures;
-}
+// The level flow's pauses are the window's: the game only says which timer runs and handles its
+// tick. By GameTimer.
+struct GameTimerSetting {
+    const char* name;
+    int intervalMs;
+    void (Game::*tick)();
+};
+constexpr std::array<GameTimerSetting, 3> kGameTimers{{
+    {"Timer2", 500, &Game::Timer2Tick}, // from the congratulation to the next level's banner
+    {"Timer3", 800, &Game::Timer3Tick}, // the longest a solved 3 x 3 board stays on screen
+    {"Timer4", 800, &Game::Timer4Tick}, // from the banner to the boards
+}};
+
 } // namespace
 
 Form1::Form1(RandomSource* random)
@@ -45,7 +52,7 @@ Form1::Form1(RandomSource* random)
     game_ = std::make_unique<Game>(*this, random != nullptr ? *random : *ownRandom_);
     setUpWindow();
     speech_ = new Speech(this);
-    cells_ = new BoardCells(scene_.PicBack, picturesOf(scene_.picBase), picturesOf(scene_.picCaptured));
+    cells_ = new BoardCells(scene_.PicBack);
     setUpTimers();
     connectMenu();
     connectCells();
@@ -85,17 +92,14 @@ void Form1::setUpWindow()
 
 void Form1::setUpTimers()
 {
-    const auto setUp = [](QTimer& timer, const char* name, int intervalMs) {
-        timer.setObjectName(QLatin1String(name));
-        timer.setInterval(intervalMs);
+    for (std::size_t k = 0; k < timers_.size(); ++k) {
+        const GameTimerSetting& setting = kGameTimers[k];
+        QTimer& timer = timers_[k];
+        timer.setObjectName(QLatin1String(setting.name));
+        timer.setInterval(setting.intervalMs);
         timer.setTimerType(Qt::PreciseTimer);
-    };
-    setUp(Timer2_, "Timer2", 500);
-    setUp(Timer3_, "Timer3", 800);
-    setUp(Timer4_, "Timer4", 800);
-    connect(&Timer2_, &QTimer::timeout, this, [this] { game_->Timer2Tick(); });
-    connect(&Timer3_, &QTimer::timeout, this, [this] { game_->Timer3Tick(); });
-    connect(&Timer4_, &QTimer::timeout, this, [this] { game_->Timer4Tick(); });
+        connect(&timer, &QTimer::timeout, this, [this, tick = setting.tick] { ((*game_).*tick)(); });
+    }
 }
 
 void Form1::connectMenu()
@@ -193,15 +197,7 @@ void Form1::sayWhatTheClickDid(int c, int stepsBefore, bool pressedMovingPiece)
 
 QTimer& Form1::timer(GameTimer which)
 {
-    switch (which) {
-    case GameTimer::Timer2:
-        return Timer2_;
-    case GameTimer::Timer3:
-        return Timer3_;
-    case GameTimer::Timer4:
-        break;
-    }
-    return Timer4_;
+    return timers_.at(static_cast<std::size_t>(which));
 }
 
 // The client area is the central widget, below the menu bar.
@@ -236,29 +232,28 @@ void Form1::closeEvent(QCloseEvent* event)
 void Form1::runExitSequence()
 {
     emit closing();
-    Timer2_.stop();
-    Timer3_.stop();
-    Timer4_.stop();
+    for (QTimer& timer : timers_)
+        timer.stop();
     // The program ends with the main window, even if some other window stayed open. Queued, so the
     // quit (which closes any window still open) comes after this close has finished.
     QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
 // Every board setup begins here, so the stored pictures are ready before any cell shows.
-void Form1::showSeparator(int cellsPerSide, int left, int top)
+void Form1::showSeparator(int cellsPerSide)
 {
     loadStoredPictures(scene_);
     levelStartUnsaid_ = true;
-    const PictureBox* rod = scene_.rodFor(cellsPerSide);
-    scene_.PicSeparator->setPicture(rod->picture());
-    scene_.PicSeparator->resize(rod->size());
-    scene_.PicSeparator->move(left, top);
+    const BoardGeometry board = boardGeometry(cellsPerSide);
+    scene_.PicSeparator->setPicture(scene_.rodFor(cellsPerSide));
+    scene_.PicSeparator->setGeometry(board.separatorLeft, board.separatorTop, kSeparatorWidth,
+                                     board.separatorHeight);
     scene_.PicSeparator->show();
 }
 
-void Form1::placeCell(int c, int column, int row, const BoardGeometry& board)
+void Form1::placeCell(int c, int column, int row, int cellsPerSide)
 {
-    cells_->place(c, column, row, board);
+    cells_->place(c, column, row, boardGeometry(cellsPerSide));
     // The boards cover the banner: it is no longer the news.
     if (bannerShowing_ && isCoveredBySiblings(scene_.Label3)) {
         bannerShowing_ = false;

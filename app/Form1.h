@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include <array>
 #include <memory>
 
 namespace glintrow {
@@ -34,17 +35,14 @@ public:
     const Game& game() const { return *game_; }
     QTimer& timer(GameTimer which);
 
-    // Keeps the scene centred in the client area below the menu bar.
-    void SetInterface();
-
     // A glyph on every ball of both boards, or the plain balls. It lasts for the run: the command
     // line sets it at the start, and the S key switches it, which a screen reader hears.
     void setShapesShown(bool shown);
     bool shapesShown() const;
 
     // GameShell
-    void showSeparator(int cellsPerSide, int left, int top) override;
-    void placeCell(int c, int column, int row, const BoardGeometry& board) override;
+    void showSeparator(int cellsPerSide) override;
+    void placeCell(int c, int column, int row, int cellsPerSide) override;
     void removeBoards() override;
     void Update(const BoardModel& board) override;
     void showHighlighted(int c, int value) override;
@@ -67,6 +65,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Keeps the scene centred in the client area below the menu bar; the event filter calls it on
+    // every resize of the client area.
+    void SetInterface();
     void setUpWindow();
     void setUpTimers();
     void connectMenu();
@@ -83,9 +84,7 @@ private:
     MainMenu menu_;
     BoardCells* cells_ = nullptr;
     Speech* speech_ = nullptr;
-    QTimer Timer2_;
-    QTimer Timer3_;
-    QTimer Timer4_;
+    std::array<QTimer, 3> timers_; // by GameTimer
     std::unique_ptr<Game> game_;
     // Assistive tools were last told that the banner shows, not that the boards cover it.
     bool bannerShowing_ = false;

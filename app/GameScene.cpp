@@ -13,7 +13,6 @@ namespace glintrow {
 
 namespace {
 
-constexpr QSize kPieceSize{64, 64};
 const QColor kWhite{0xFF, 0xFF, 0xFF};
 const QColor kPanelEllipse{0xC0, 0xC0, 0xFF}; // the ellipse the step and level numbers sit on
 const QColor kBannerYellow{0xC0, 0xC0, 0x00};
@@ -25,14 +24,14 @@ PictureBox* addPicture(QWidget* parent, const QString& objectName, QImage&& pict
     return box;
 }
 
-// A hidden box that gets its picture only when a board or a message first needs it
-// (loadStoredPictures): the first frame does not wait for pictures it does not show.
-PictureBox* addStore(QWidget* parent, const QString& objectName, QRect place)
+// A hidden box that gets its picture only when it first shows (loadStoredPictures, the separator's
+// rod): the first frame does not wait for pictures it does not show.
+PictureBox* addHidden(QWidget* parent, const QString& objectName, QRect place)
 {
-    auto* store = new PictureBox(parent, objectName, QPixmap(), place.size());
-    store->move(place.topLeft());
-    store->hide();
-    return store;
+    auto* box = new PictureBox(parent, objectName, QPixmap(), place.size());
+    box->move(place.topLeft());
+    box->hide();
+    return box;
 }
 
 // A label painting its own background, so its number shows as written on the panel's ellipse.
@@ -71,7 +70,7 @@ void addPanels(GameScene& scene, ShownPictures& pictures)
 // moving colour, and the banner would only say the start of it before.
 void addLevelMessages(GameScene& scene)
 {
-    scene.lblCongratulations = addStore(scene.PicBack, "lblCongratulations", {160, 272, 450, 80});
+    scene.lblCongratulations = addHidden(scene.PicBack, "lblCongratulations", {160, 272, 450, 80});
     setAccessibleRole(scene.lblCongratulations, QAccessible::Notification);
     scene.lblCongratulations->setAccessibleName(spoken::levelComplete());
     scene.Label3 =
@@ -82,28 +81,11 @@ void addLevelMessages(GameScene& scene)
     scene.Label3->hide();
 }
 
-// Parked far outside the scene: the rods are picture stores, PicSeparator waits there too until a
-// board gives it the rod of its size.
-void addRods(GameScene& scene)
+// Hidden, and out of the scene as well, until the first board gives it the rod of its size and its
+// place between the boards.
+void addSeparator(GameScene& scene)
 {
-    const std::array<QRect, 4> rodPlaces{{
-        {-9999, 104, 10, 193},
-        {-16384, 104, 10, 257},
-        {-16384, 104, 10, 321},
-        {-16384, 104, 10, 385},
-    }};
-    for (int k = 0; k < 4; ++k)
-        scene.rods[k] = addStore(scene.PicBack, QStringLiteral("PicSeparator%1").arg(k + 3), rodPlaces[k]);
-    scene.PicSeparator = addStore(scene.PicBack, QStringLiteral("PicSeparator"), rodPlaces[3]);
-}
-
-void addPieceStores(GameScene& scene)
-{
-    for (int v = 0; v < 6; ++v) {
-        const QRect place({0, 0}, kPieceSize);
-        scene.picBase[v] = addStore(scene.PicBack, QStringLiteral("picBase(%1)").arg(v), place);
-        scene.picCaptured[v] = addStore(scene.PicBack, QStringLiteral("picCaptured(%1)").arg(v), place);
-    }
+    scene.PicSeparator = addHidden(scene.PicBack, QStringLiteral("PicSeparator"), {-16384, 104, 10, 385});
 }
 
 } // namespace
@@ -114,17 +96,13 @@ QFont bannerFont()
     return QFont(QStringLiteral("Tahoma"), 24, QFont::Normal);
 }
 
-void loadStoredPictures(const GameScene& scene)
+void loadStoredPictures(GameScene& scene)
 {
     if (!scene.lblCongratulations->picture().isNull())
         return;
     scene.lblCongratulations->setPicture(loadPicture(QStringLiteral("congratulations")));
     for (int cells = 3; cells <= 6; ++cells)
-        scene.rodFor(cells)->setPicture(loadPicture(QStringLiteral("rod_%1").arg(cells)));
-    for (int v = 0; v < 6; ++v) {
-        scene.picBase[v]->setPicture(loadPicture(QStringLiteral("piece_base_%1").arg(v)));
-        scene.picCaptured[v]->setPicture(loadPicture(QStringLiteral("piece_captured_%1").arg(v)));
-    }
+        scene.rods.at(cells - 3) = loadPicture(QStringLiteral("rod_%1").arg(cells));
 }
 
 std::function<ShownPictures()> shownPicturesReader()
@@ -144,8 +122,7 @@ GameScene buildGameScene(QWidget* clientArea, ShownPictures pictures)
     scene.PicBack = addPicture(clientArea, "PicBack", std::move(pictures.back), {0, 0, 784, 510});
     addPanels(scene, pictures);
     addLevelMessages(scene);
-    addRods(scene);
-    addPieceStores(scene);
+    addSeparator(scene);
     // Labels lie beneath the picture boxes of their container: the boards, the separator and the
     // congratulation picture cover the banner.
     scene.Label3->lower();

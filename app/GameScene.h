@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPixmap>
 
 #include <array>
 #include <functional>
@@ -24,12 +25,11 @@ struct GameScene {
     PictureBox* lblCongratulations = nullptr;
     QLabel* Label3 = nullptr;
     PictureBox* PicSeparator = nullptr;
-    // PicSeparator3 to PicSeparator6: the rods of 3 to 6 cells per side.
-    std::array<PictureBox*, 4> rods{};
-    std::array<PictureBox*, 6> picBase{};
-    std::array<PictureBox*, 6> picCaptured{};
+    // The rods of boards of 3 to 6 cells per side, that the separator shows. Plain pictures, not
+    // hidden widgets: nothing ever shows them where they are.
+    std::array<QPixmap, 4> rods;
 
-    PictureBox* rodFor(int cellsPerSide) const { return rods.at(cellsPerSide - 3); }
+    const QPixmap& rodFor(int cellsPerSide) const { return rods.at(cellsPerSide - 3); }
 };
 
 // The pictures the scene shows from the start. Decoding them is most of what the scene adds to the
@@ -47,12 +47,12 @@ std::function<ShownPictures()> shownPicturesReader();
 QFont bannerFont();
 
 // Builds the scene at the top left corner of `clientArea`, every control at its place, shown or
-// hidden as at the start of the program. The shown controls have their pictures; the hidden picture
-// stores and the congratulation picture wait for loadStoredPictures.
+// hidden as at the start of the program. The shown controls have their pictures; the rods and the
+// congratulation picture wait for loadStoredPictures.
 GameScene buildGameScene(QWidget* clientArea, ShownPictures pictures);
 
-// Gives the stores and the congratulation picture their pictures, once: before a board or the
-// congratulation first shows. Decoding them costs about 2 ms, which the start does not pay.
-void loadStoredPictures(const GameScene& scene);
+// Decodes the rods and the congratulation picture, once: before a board or the congratulation
+// first shows. The start does not wait for pictures it does not show.
+void loadStoredPictures(GameScene& scene);
 
 } // namespace glintrow

@@ -1,6 +1,5 @@
 #include "Game.h"
 
-#include "BoardGeometry.h"
 #include "GameShell.h"
 
 #include <cassert>
@@ -30,11 +29,11 @@ void Game::NewGame()
 
 void Game::placeCells()
 {
-    const BoardGeometry geometry = boardGeometry(iMapMode_);
-    shell_.showSeparator(geometry.cellsPerSide, geometry.separatorLeft, geometry.separatorTop);
+    const int cellsPerSide = board_.side();
+    shell_.showSeparator(cellsPerSide);
     for (int i = 0; i <= board_.n(); ++i) {
         for (int j = 0; j <= board_.n(); ++j) {
-            shell_.placeCell(board_.MapCells(i, j), i, j, geometry);
+            shell_.placeCell(board_.MapCells(i, j), i, j, cellsPerSide);
         }
     }
 }

@@ -3,22 +3,22 @@
 namespace glintrow {
 
 class BoardModel;
-struct BoardGeometry;
 
 enum class GameTimer { Timer2, Timer3, Timer4 };
 enum class GameLabel { Label1, Label2, Label3 };
 
-// What the game asks of the window that shows it. The engine decides; the window only shows.
-// Positions are pixels of the scene.
+// What the game asks of the window that shows it. The engine decides; the window only shows. A
+// board's cells are given by column and row: where a board of a size stands, in pixels, and how long
+// a timer waits are the window's.
 class GameShell {
 public:
     virtual ~GameShell() = default;
 
-    // Gives the separator the rod of a board of `cellsPerSide` cells, moves it to (left, top), shows it.
-    virtual void showSeparator(int cellsPerSide, int left, int top) = 0;
+    // Shows the separator between the boards, with the rod of a board of `cellsPerSide` cells.
+    virtual void showSeparator(int cellsPerSide) = 0;
     // Creates cell `c` of both boards unless it exists (cell 0 always does), puts it in `column`
-    // and `row` of the boards that `board` places, and shows it.
-    virtual void placeCell(int c, int column, int row, const BoardGeometry& board) = 0;
+    // and `row` of boards of `cellsPerSide` cells, and shows it.
+    virtual void placeCell(int c, int column, int row, int cellsPerSide) = 0;
     // Hides cell 0 of both boards and the separator and destroys every other cell.
     virtual void removeBoards() = 0;
     // Paints every cell of both boards with the plain picture of the value the maps hold for it.

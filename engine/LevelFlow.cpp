@@ -15,7 +15,7 @@ void Game::CompareMaps()
         bLevelUp_ = true;
     if (iMapMode_ == 1) {
         // A solved 3 x 3 board stays on screen until Timer3's tick; enabling a running timer keeps
-        // its phase, so that tick comes at most 800 ms after the solving click.
+        // its phase, so that tick comes at most one interval after the solving click.
         enableTimer(GameTimer::Timer3, true);
     } else if (bLevelUp_) {
         showLevelSolved();

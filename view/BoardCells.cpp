@@ -21,15 +21,11 @@ QString cellName(const char* board, int c)
     return QStringLiteral("%1(%2)").arg(QLatin1String(board)).arg(c);
 }
 
-// The pictures `nameOfValue` names for each piece value, decoded into `pictures`.
-BoardCells::PieceSet loadPieces(const QString& nameOfValue, std::array<QPixmap, 6>& pictures)
+// The pictures `nameOfValue` names for each piece value.
+void loadPieces(const QString& nameOfValue, std::array<QPixmap, 6>& pictures)
 {
-    BoardCells::PieceSet pieces{};
-    for (std::size_t v = 0; v < pictures.size(); ++v) {
+    for (std::size_t v = 0; v < pictures.size(); ++v)
         pictures[v] = loadPicture(nameOfValue.arg(v));
-        pieces[v] = &pictures[v];
-    }
-    return pieces;
 }
 
 QRect boardRect(int left, const BoardGeometry& board)
@@ -39,8 +35,7 @@ QRect boardRect(int left, const BoardGeometry& board)
 }
 } // namespace
 
-BoardCells::BoardCells(QWidget* scene, PieceSet plain, PieceSet highlighted)
-    : QObject(scene), scene_(scene), plain_(plain), highlighted_(highlighted)
+BoardCells::BoardCells(QWidget* scene) : QObject(scene), scene_(scene)
 {
     installCellAccessibility();
     playerBackdrop_ = createBackdrop();
@@ -159,14 +154,14 @@ void BoardCells::removeAll()
 void BoardCells::paint(const BoardModel& board)
 {
     const int count = std::min(board.cellCount(), cellCount());
-    const PieceSet& pieces = plainPieces();
+    const auto& pictures = piecesInUse().picBase;
     for (int c = 0; c < count; ++c) {
         const int playValue = board.playValue(c);
         if (playValue >= 0 && playValue <= board.n())
-            player_[c]->setPicture(pieces[playValue], playValue);
+            player_[c]->setPicture(&pictures[playValue], playValue);
         const int goalValue = board.goalValue(c);
         if (goalValue >= 0 && goalValue <= board.n()) {
-            goal_[c]->setPicture(pieces[goalValue], goalValue);
+            goal_[c]->setPicture(&pictures[goalValue], goalValue);
             player_[c]->setGoalValue(goalValue);
         }
     }
@@ -174,7 +169,7 @@ void BoardCells::paint(const BoardModel& board)
 
 void BoardCells::highlight(int c, int value)
 {
-    player_[c]->setPicture(highlightedPieces()[value], value);
+    player_[c]->setPicture(&piecesInUse().picCaptured.at(value), value);
     setSelectedCell(c);
     if (awaitingStartingPiece_) {
         awaitingStartingPiece_ = false;
@@ -193,42 +188,37 @@ void BoardCells::setSelectedCell(int c)
 
 void BoardCells::setShapesShown(bool shown)
 {
-    if (shown == shapesShown_)
+    const Look look = shown ? Look::Shapes : Look::Balls;
+    if (look == look_)
         return;
-    const PieceSet wasPlain = plainPieces();
-    const PieceSet wasHighlighted = highlightedPieces();
-    shapesShown_ = shown;
+    const PieceLook& was = piecesInUse();
+    look_ = look;
+    const PieceLook& now = piecesInUse();
     for (const std::vector<CellWidget*>* board : {&player_, &goal_}) {
         for (CellWidget* cell : *board) {
             const int value = cell->value();
-            if (value < 0 || value >= static_cast<int>(wasPlain.size()))
+            if (value < 0 || value >= static_cast<int>(was.picBase.size()))
                 continue; // the empty cell looks the same either way
             const auto v = static_cast<std::size_t>(value);
-            if (cell->picture() == wasHighlighted[v])
-                cell->setLook(highlightedPieces()[v]);
-            else if (cell->picture() == wasPlain[v])
-                cell->setLook(plainPieces()[v]);
+            if (cell->picture() == &was.picCaptured[v])
+                cell->setLook(&now.picCaptured[v]);
+            else if (cell->picture() == &was.picBase[v])
+                cell->setLook(&now.picBase[v]);
         }
     }
 }
 
-const BoardCells::PieceSet& BoardCells::plainPieces()
+const BoardCells::PieceLook& BoardCells::pieces(Look look) const
 {
-    if (!shapesShown_)
-        return plain_;
-    if (shapedPlain_[0] == nullptr)
-        shapedPlain_ = loadPieces(QStringLiteral("piece_shape_base_%1"), shapedPlainPictures_);
-    return shapedPlain_;
-}
-
-const BoardCells::PieceSet& BoardCells::highlightedPieces()
-{
-    if (!shapesShown_)
-        return highlighted_;
-    if (shapedHighlighted_[0] == nullptr)
-        shapedHighlighted_ =
-            loadPieces(QStringLiteral("piece_shape_captured_%1"), shapedHighlightedPictures_);
-    return shapedHighlighted_;
+    PieceLook& pieces = looks_.at(static_cast<std::size_t>(look));
+    if (pieces.picBase[0].isNull()) {
+        const bool shapes = look == Look::Shapes;
+        loadPieces(shapes ? QStringLiteral("piece_shape_base_%1") : QStringLiteral("piece_base_%1"),
+                   pieces.picBase);
+        loadPieces(shapes ? QStringLiteral("piece_shape_captured_%1") : QStringLiteral("piece_captured_%1"),
+                   pieces.picCaptured);
+    }
+    return pieces;
 }
 
 // The focus goes with the cursor, so assistive tools follow it cell by cell.

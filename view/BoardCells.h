@@ -25,12 +25,21 @@ struct BoardGeometry;
 class BoardCells : public QObject {
     Q_OBJECT
 public:
-    // One picture per piece value.
-    using PieceSet = std::array<const QPixmap*, 6>;
+    // The two ways the pieces can look: plain balls, or balls that carry a glyph per value, for
+    // players who cannot tell the colours apart.
+    enum class Look { Balls, Shapes };
+    // A look's pictures, one per piece value: plain, and highlighted with the selection's X.
+    struct PieceLook {
+        std::array<QPixmap, 6> picBase;
+        std::array<QPixmap, 6> picCaptured;
+    };
 
-    // The pictures are the stores': they may get their pixels only before the first board.
-    BoardCells(QWidget* scene, PieceSet plain, PieceSet highlighted);
+    explicit BoardCells(QWidget* scene);
     ~BoardCells() override;
+
+    // Decoded the first time a board needs them, not at the program's start; the shapes only for a
+    // player who asks for them. Cells show these very pixmaps.
+    const PieceLook& pieces(Look look) const;
 
     // nullptr for a cell that does not exist.
     CellWidget* playerCell(int c) const;
@@ -52,11 +61,10 @@ public:
     int selectedCell() const { return selected_; }
     // The player's cell under the keyboard cursor, -1 while no board exists.
     int cursorCell() const { return cursor_; }
-    // Pieces that carry a glyph per value, for players who cannot tell the colours apart, or the
-    // plain balls: both boards change at once, the selected piece keeps its X, and every later
-    // board follows.
+    // The shaped pieces, or the plain balls: both boards change at once, the selected piece keeps
+    // its X, and every later board follows.
     void setShapesShown(bool shown);
-    bool shapesShown() const { return shapesShown_; }
+    bool shapesShown() const { return look_ == Look::Shapes; }
 
 signals:
     // A click on a player's cell, by the mouse, a key or an assistive tool.
@@ -72,20 +80,11 @@ private:
     void stepCursor(int from, int columns, int rows);
     void startShowingCursor();
     int playerCellAt(int column, int row) const; // -1 beyond the board
-    // The pieces of the look in use.
-    const PieceSet& plainPieces();
-    const PieceSet& highlightedPieces();
+    const PieceLook& piecesInUse() const { return pieces(look_); }
 
     QWidget* scene_;
-    PieceSet plain_;
-    PieceSet highlighted_;
-    // The shaped pieces, decoded the first time a board shows them: a player who never asks for
-    // them does not pay for them.
-    std::array<QPixmap, 6> shapedPlainPictures_;
-    std::array<QPixmap, 6> shapedHighlightedPictures_;
-    PieceSet shapedPlain_{};
-    PieceSet shapedHighlighted_{};
-    bool shapesShown_ = false;
+    Look look_ = Look::Balls;
+    mutable std::array<PieceLook, 2> looks_; // by Look, empty until first asked for
     QPixmap emptyCell_;               // decoded when the first cell is placed, not at the program's start
     std::vector<CellWidget*> player_; // index: cell number
     std::vector<CellWidget*> goal_;

@@ -13,8 +13,8 @@ namespace {
 // Measures the engine alone: the window's work for each request is not part of it.
 class SilentShell : public GameShell {
 public:
-    void showSeparator(int, int, int) override {}
-    void placeCell(int, int, int, const BoardGeometry&) override {}
+    void showSeparator(int) override {}
+    void placeCell(int, int, int, int) override {}
     void removeBoards() override {}
     void Update(const BoardModel& board) override { benchmark::DoNotOptimize(&board); }
     void showHighlighted(int, int) override {}

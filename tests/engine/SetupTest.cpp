@@ -12,20 +12,12 @@ namespace {
 struct SizeCase {
     int level;
     int side;
-    PlacedCell first;
-    PlacedCell last;
-    int separatorTop;
 };
 
-// The player's board ends at x = 387 and the goal board begins at 397 on every size.
-const SizeCase kSizes[] = {
-    {1, 3, {0, 195, 397, 224}, {8, 323, 525, 352}, 224},
-    {11, 4, {0, 131, 397, 192}, {15, 323, 589, 384}, 192},
-    {31, 5, {0, 67, 397, 160}, {24, 323, 653, 416}, 160},
-    {61, 6, {0, 3, 397, 123}, {35, 323, 717, 443}, 123},
-};
+const SizeCase kSizes[] = {{1, 3}, {11, 4}, {31, 5}, {61, 6}};
 
-TEST(Setup, placesBothBoardsAndTheSeparatorForEverySize)
+// Cells are numbered down each column, then across: the window turns column and row into pixels.
+TEST(Setup, placesEveryCellByColumnAndRowWithTheSeparatorOfItsSize)
 {
     for (const auto& size : kSizes) {
         SCOPED_TRACE(size.level);
@@ -34,11 +26,9 @@ TEST(Setup, placesBothBoardsAndTheSeparatorForEverySize)
         f.game.Timer4Tick();
         const auto& placed = f.shell.placed;
         ASSERT_EQ(placed.size(), static_cast<size_t>(size.side * size.side));
-        EXPECT_EQ(placed.front(), size.first);
-        EXPECT_EQ(placed.back(), size.last);
-        for (size_t c = 0; c < placed.size(); ++c)
-            EXPECT_EQ(placed[c].c, static_cast<int>(c));
-        EXPECT_EQ(f.shell.separator, (std::vector<int>{size.side, 387, size.separatorTop}));
+        for (int c = 0; c < size.side * size.side; ++c)
+            EXPECT_EQ(placed[c], (PlacedCell{c, c / size.side, c % size.side, size.side}));
+        EXPECT_EQ(f.shell.separator, size.side);
         EXPECT_EQ(f.game.board().side(), size.side);
     }
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "BoardGeometry.h"
 #include "BoardValues.h"
 #include "Game.h"
 #include "GameAccess.h"
@@ -18,7 +17,7 @@
 namespace glintrow::test {
 
 struct PlacedCell {
-    int c, playerLeft, goalLeft, top;
+    int c, column, row, cellsPerSide;
     bool operator==(const PlacedCell&) const = default;
 };
 
@@ -27,7 +26,7 @@ class RecordingShell : public GameShell {
 public:
     std::vector<std::string> calls;
     std::vector<PlacedCell> placed;
-    std::vector<int> separator; // cellsPerSide, left, top
+    std::optional<int> separator; // cellsPerSide of its rod
     std::optional<int> highlighted;
     std::map<GameTimer, bool> timers;
     std::map<GameLabel, std::string> captions;
@@ -36,17 +35,15 @@ public:
     bool congratulations = false;
     bool banner = false;
 
-    void showSeparator(int cellsPerSide, int left, int top) override
+    void showSeparator(int cellsPerSide) override
     {
         calls.push_back("showSeparator");
-        separator = {cellsPerSide, left, top};
+        separator = cellsPerSide;
     }
-    // Where the cell lands in the scene, in pixels, by the geometry's own rule.
-    void placeCell(int c, int column, int row, const BoardGeometry& board) override
+    void placeCell(int c, int column, int row, int cellsPerSide) override
     {
         calls.push_back("placeCell");
-        placed.push_back({c, board.playerLeft + kCellSize * column, board.goalLeft + kCellSize * column,
-                          board.top + kCellSize * row});
+        placed.push_back({c, column, row, cellsPerSide});
     }
     void removeBoards() override
     {

@@ -164,7 +164,7 @@ std::optional<QString> Monkey::checkCells() const
     const Geometry at = geometryFor(side);
     const QRect rod(387, at.top, 10, 64 * side + 1);
     if (!separator->isVisibleTo(scene.PicBack) || separator->geometry() != rod ||
-        separator->picture().cacheKey() != scene.rodFor(side)->picture().cacheKey())
+        separator->picture().cacheKey() != scene.rodFor(side).cacheKey())
         return QStringLiteral("the separator is not the rod of side %1 at (387, %2)").arg(side).arg(at.top);
     for (int c = 0; c < side * side; ++c) {
         const QPoint place(64 * (c / side), at.top + 64 * (c % side));
@@ -182,13 +182,14 @@ std::optional<QString> Monkey::checkCells() const
                 .arg(goal->y());
         const auto value = static_cast<std::size_t>(model_.value(c));
         const bool lit = model_.highlighted() == c;
-        const PictureBox* expected = lit ? scene.picCaptured.at(value) : scene.picBase.at(value);
-        if (player->picture() != &expected->picture())
+        const BoardCells::PieceLook& balls = cells.pieces(BoardCells::Look::Balls);
+        const QPixmap* expected = lit ? &balls.picCaptured.at(value) : &balls.picBase.at(value);
+        if (player->picture() != expected)
             return QStringLiteral("cell %1 of your board does not show the %2 picture of %3")
                 .arg(c)
                 .arg(lit ? QStringLiteral("highlighted") : QStringLiteral("plain"))
                 .arg(value);
-        if (goal->picture() != &scene.picBase.at(static_cast<std::size_t>(c / side))->picture())
+        if (goal->picture() != &balls.picBase.at(static_cast<std::size_t>(c / side)))
             return QStringLiteral("cell %1 of the goal board does not show the plain picture of %2")
                 .arg(c)
                 .arg(c / side);

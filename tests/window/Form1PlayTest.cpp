@@ -7,6 +7,7 @@
 #include "Game.h"
 #include "GameAccess.h"
 #include "PictureBox.h"
+#include "Pictures.h"
 #include "ShownWindows.h"
 #include "StepChoices.h"
 #include "WindowActions.h"
@@ -130,7 +131,7 @@ void Form1PlayTest::boardsOfEverySizeStandInPlace()
     const PictureBox* separator = form.scene().PicSeparator;
     QVERIFY(separator->isVisible());
     QCOMPARE(separator->geometry(), QRect(387, top, 10, 64 * side + 1));
-    QCOMPARE(separator->picture().toImage(), form.scene().rodFor(side)->picture().toImage());
+    QCOMPARE(separator->picture().toImage(), loadPicture(QStringLiteral("rod_%1").arg(side)).toImage());
 
     const QString mismatch = pictureMismatch(form, true);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));

@@ -1,6 +1,5 @@
 // The main window as the program shows it at start, its menu, timers, centring and exit.
 #include "BoardCells.h"
-#include "BoardGeometry.h"
 #include "CellWidget.h"
 #include "Form1.h"
 #include "Game.h"
@@ -61,6 +60,7 @@ private slots:
     void windowFrameAndCaption();
     void controlsStandAtTheirPlacesWithTheirPictures_data();
     void controlsStandAtTheirPlacesWithTheirPictures();
+    void boardsTakeTheirPiecesAndRodsFromTheirPictures();
     void aPlacedCellShowsTheEmptyCellUntilPainted();
     void labelsShowTheirStartTextsInTheirStyle_data();
     void labelsShowTheirStartTextsInTheirStyle();
@@ -121,23 +121,6 @@ void Form1StartTest::controlsStandAtTheirPlacesWithTheirPictures_data()
     // The separator waits out of sight until the first board, level 1's of 3 x 3 cells, gives it its rod.
     QTest::newRow("PicSeparator") << "PicSeparator"
                                   << "PicBack" << QRect(-16384, 104, 10, 385) << "rod_3" << false;
-    QTest::newRow("PicSeparator3") << "PicSeparator3"
-                                   << "PicBack" << QRect(-9999, 104, 10, 193) << "rod_3" << false;
-    QTest::newRow("PicSeparator4") << "PicSeparator4"
-                                   << "PicBack" << QRect(-16384, 104, 10, 257) << "rod_4" << false;
-    QTest::newRow("PicSeparator5") << "PicSeparator5"
-                                   << "PicBack" << QRect(-16384, 104, 10, 321) << "rod_5" << false;
-    QTest::newRow("PicSeparator6") << "PicSeparator6"
-                                   << "PicBack" << QRect(-16384, 104, 10, 385) << "rod_6" << false;
-    // The picture stores are never shown, so where they stand does not matter.
-    for (int v = 0; v < 6; ++v) {
-        const QString base = QStringLiteral("picBase(%1)").arg(v);
-        const QString captured = QStringLiteral("picCaptured(%1)").arg(v);
-        QTest::newRow(qPrintable(base))
-            << base << "PicBack" << QRect() << QStringLiteral("piece_base_%1").arg(v) << false;
-        QTest::newRow(qPrintable(captured))
-            << captured << "PicBack" << QRect() << QStringLiteral("piece_captured_%1").arg(v) << false;
-    }
 }
 
 void Form1StartTest::controlsStandAtTheirPlacesWithTheirPictures()
@@ -152,8 +135,7 @@ void Form1StartTest::controlsStandAtTheirPlacesWithTheirPictures()
     auto* box = shown_.form.findChild<PictureBox*>(name);
     QVERIFY(box != nullptr);
     QCOMPARE(box->parentWidget()->objectName(), parentName);
-    if (geometry.isValid())
-        QCOMPARE(box->geometry(), geometry);
+    QCOMPARE(box->geometry(), geometry);
     QCOMPARE(!box->isHidden(), shown);
     // The hidden pictures are decoded only when the first board needs them.
     if (!shown) {
@@ -164,11 +146,35 @@ void Form1StartTest::controlsStandAtTheirPlacesWithTheirPictures()
     QCOMPARE(box->picture().toImage(), loadPicture(picture).toImage());
 }
 
+// The pictures that only boards show, held by the window rather than by widgets of their own.
+void Form1StartTest::boardsTakeTheirPiecesAndRodsFromTheirPictures()
+{
+    ShownWindows shown;
+    shown.form.game().newGameCommand();
+    shown.form.game().Timer4Tick();
+    const BoardCells& cells = shown.form.cells();
+    const std::pair<BoardCells::Look, const char*> looks[] = {{BoardCells::Look::Balls, "piece_"},
+                                                              {BoardCells::Look::Shapes, "piece_shape_"}};
+    for (const auto& [look, prefix] : looks) {
+        for (int v = 0; v < 6; ++v) {
+            const BoardCells::PieceLook& pieces = cells.pieces(look);
+            QCOMPARE(pieces.picBase.at(v).toImage(),
+                     loadPicture(QStringLiteral("%1base_%2").arg(QLatin1String(prefix)).arg(v)).toImage());
+            QCOMPARE(
+                pieces.picCaptured.at(v).toImage(),
+                loadPicture(QStringLiteral("%1captured_%2").arg(QLatin1String(prefix)).arg(v)).toImage());
+        }
+    }
+    for (int side = 3; side <= 6; ++side)
+        QCOMPARE(shown.form.scene().rodFor(side).toImage(),
+                 loadPicture(QStringLiteral("rod_%1").arg(side)).toImage());
+}
+
 // A board's cells are placed, and the scene repainted, before their pieces are painted on them.
 void Form1StartTest::aPlacedCellShowsTheEmptyCellUntilPainted()
 {
     ShownWindows shown;
-    shown.form.placeCell(1, 1, 0, boardGeometry(1));
+    shown.form.placeCell(1, 1, 0, 3);
     for (const CellWidget* cell : {shown.form.cells().playerCell(1), shown.form.cells().goalCell(1)}) {
         QVERIFY(cell != nullptr && cell->picture() != nullptr && !cell->picture()->isNull());
         QCOMPARE(cell->picture()->toImage(), loadPicture(QStringLiteral("cell_empty")).toImage());

@@ -182,7 +182,7 @@ private slots:
         QVERIFY(game.bLevelUp());
         QVERIFY(form.timer(GameTimer::Timer3).isActive());
         QCOMPARE(form.cells().playerCell(displaced)->picture(),
-                 &form.scene().picBase.at(game.iSteper())->picture());
+                 &form.cells().pieces(BoardCells::Look::Balls).picBase.at(game.iSteper()));
     }
 
     // Into the board or against its edge, an arrow counts as movement over the board.

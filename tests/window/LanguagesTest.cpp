@@ -317,8 +317,8 @@ void LanguagesTest::checkCells(Form1& form)
 // English, and the English pictures where they are the same.
 void LanguagesTest::checkLettering(Form1& form, const QString& language)
 {
+    form.setCongratulationsVisible(true); // which decodes its picture
     const GameScene& scene = form.scene();
-    loadStoredPictures(scene);
     const std::array<std::pair<const PictureBox*, const char*>, 3> lettered{{
         {scene.PicSteps, "panel_steps"},
         {scene.Picture2, "panel_level"},

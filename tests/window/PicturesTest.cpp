@@ -1,6 +1,7 @@
 // Loading the compiled-in pictures, at start on a worker thread or not, on a plain screen and on a
 // screen with two device pixels per logical pixel (QT_SCALE_FACTOR, set by the test's registration).
 #include "Pictures.h"
+#include "BoardCells.h"
 #include "Form1.h"
 #include "Game.h"
 #include "GameScene.h"
@@ -81,12 +82,12 @@ void PicturesTest::theSceneKeepsItsLayoutSizes()
         QCOMPARE(shown->picture().devicePixelRatio(), screenRatio());
         QCOMPARE(shown->picture().deviceIndependentSize().toSize(), shown->size());
     }
-    // A picture store is never shown: only the size of the picture it holds matters. It gets its
-    // picture with the first board.
+    // The pieces are decoded when the first board needs them.
     form.game().newGameCommand();
     form.game().Timer4Tick();
-    QCOMPARE(form.scene().picBase[3]->picture().devicePixelRatio(), screenRatio());
-    QCOMPARE(form.scene().picBase[3]->picture().deviceIndependentSize().toSize(), QSize(64, 64));
+    const QPixmap& piece = form.cells().pieces(BoardCells::Look::Balls).picBase[3];
+    QCOMPARE(piece.devicePixelRatio(), screenRatio());
+    QCOMPARE(piece.deviceIndependentSize().toSize(), QSize(64, 64));
 }
 
 QTEST_MAIN(PicturesTest)

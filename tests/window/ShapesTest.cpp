@@ -152,9 +152,9 @@ private slots:
         QVERIFY(!form.shapesShown());
         QCOMPARE(cellsOutOfLook(form, kPlainLook), QStringList());
         QCOMPARE(highlightedCells(form, kPlainLook), selected);
-        // The plain look is the stores' own pictures again, as before the first switch.
+        // The plain look is the balls' own pictures again, as before the first switch.
         const CellWidget* lit = form.cells().playerCell(selected.first());
-        QCOMPARE(lit->picture(), &form.scene().picCaptured.at(lit->value())->picture());
+        QCOMPARE(lit->picture(), &form.cells().pieces(BoardCells::Look::Balls).picCaptured.at(lit->value()));
         QVERIFY(says(form, "Shapes off"));
         QVERIFY(!says(form, "Shapes on"));
     }

@@ -50,12 +50,12 @@ bool fire(Form1& form, GameTimer which)
 
 const QPixmap* plain(const Form1& form, int value)
 {
-    return &form.scene().picBase.at(value)->picture();
+    return &form.cells().pieces(BoardCells::Look::Balls).picBase.at(value);
 }
 
 const QPixmap* highlighted(const Form1& form, int value)
 {
-    return &form.scene().picCaptured.at(value)->picture();
+    return &form.cells().pieces(BoardCells::Look::Balls).picCaptured.at(value);
 }
 
 QList<CellWidget*> cellsOnScene(const Form1& form)
