@@ -1,5 +1,7 @@
 #include "AccessibleRole.h"
 
+#include "AccessibleFactories.h"
+
 #include <QAccessibleWidget>
 #include <QRegion>
 #include <QWidget>
@@ -23,9 +25,11 @@ public:
     }
 };
 
+} // namespace
+
 // Asked with the most derived class name first, so the widget's own role comes before any that
 // the toolkit would give its base classes.
-QAccessibleInterface* roleFactory(const QString& className, QObject* object)
+QAccessibleInterface* roleAccessibleFactory(const QString& className, QObject* object)
 {
     if (object == nullptr || !object->isWidgetType() ||
         className != QLatin1String(object->metaObject()->className()))
@@ -36,15 +40,9 @@ QAccessibleInterface* roleFactory(const QString& className, QObject* object)
     return new RoleAccessible(static_cast<QWidget*>(object), static_cast<QAccessible::Role>(role.toInt()));
 }
 
-} // namespace
-
 void setAccessibleRole(QWidget* widget, QAccessible::Role role)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(&roleFactory);
-        return true;
-    }();
-    (void)installed;
+    installAccessibleFactories();
     widget->setProperty(kRoleProperty, static_cast<int>(role));
     // The toolkit makes a widget's interface as soon as anything about it is announced, even with
     // no tool listening; one made before the role was known is dropped for a new one, even if the

@@ -1,5 +1,6 @@
 #include "BoardCells.h"
 
+#include "AccessibleFactories.h"
 #include "BoardGeometry.h"
 #include "BoardModel.h"
 #include "CellWidget.h"
@@ -37,7 +38,7 @@ QRect boardRect(int left, const BoardGeometry& board)
 
 BoardCells::BoardCells(QWidget* scene) : QObject(scene), scene_(scene)
 {
-    installCellAccessibility();
+    installAccessibleFactories(); // before the first cell
     playerBackdrop_ = createBackdrop();
     goalBackdrop_ = createBackdrop();
     auto* playerTemplate = new CellWidget(scene_, CellWidget::Board::Player, 0, &emptyCell_);

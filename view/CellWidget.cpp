@@ -1,5 +1,6 @@
 #include "CellWidget.h"
 
+#include "AccessibleFactories.h"
 #include "AccessibleRole.h"
 #include "SpokenPhrases.h"
 
@@ -60,14 +61,6 @@ private:
     bool isPlayable() const { return cell()->board() == CellWidget::Board::Player && cell()->isVisible(); }
 };
 
-QAccessibleInterface* cellAccessibleFactory(const QString& className, QObject* object)
-{
-    if (className == QLatin1String(CellWidget::staticMetaObject.className()) && object != nullptr &&
-        object->isWidgetType())
-        return new CellAccessible(static_cast<CellWidget*>(object));
-    return nullptr;
-}
-
 // The arrow keys, also from the keypad; none with a modifier that other commands may claim.
 bool arrowStep(const QKeyEvent& key, int& columns, int& rows)
 {
@@ -95,13 +88,12 @@ void fillRing(QPainter& painter, QRect outer, int width, QColor colour)
 }
 } // namespace
 
-void installCellAccessibility()
+QAccessibleInterface* cellAccessibleFactory(const QString& className, QObject* object)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(&cellAccessibleFactory);
-        return true;
-    }();
-    (void)installed;
+    if (className == QLatin1String(CellWidget::staticMetaObject.className()) && object != nullptr &&
+        object->isWidgetType())
+        return new CellAccessible(static_cast<CellWidget*>(object));
+    return nullptr;
 }
 
 CellWidget::CellWidget(QWidget* parent, Board board, int element, const QPixmap* picture)

@@ -81,8 +81,4 @@ private:
     bool nameChangeReportPending_ = false;
 };
 
-// Lets assistive tools read each cell by its spokenName(), see it selected and press it. Safe to
-// call more than once.
-void installCellAccessibility();
-
 } // namespace glintrow
