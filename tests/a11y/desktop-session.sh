@@ -1,7 +1,13 @@
-# Sourced by the screen reader tests: a desktop of their own in a temporary directory. An X server
-# with a window manager, a session bus and the accessibility bus, each in a process group of its
-# own, taken down again however the test ends. Sets `work` and exports what clients need to reach
-# them. Callers set `set -euo pipefail` first.
+# Sourced by the screen reader tests, which run on an X server of their own with a window manager
+# (tests/support/with-x11 --openbox): the rest of a desktop in a temporary directory. A session bus
+# and the accessibility bus, each in a process group of its own, taken down again however the test
+# ends. Sets `work` and exports what clients need to reach them. Callers set `set -euo pipefail`
+# first.
+
+if [ -z "${DISPLAY:-}" ] || [ -z "${GLINTROW_WINDOW_MANAGER:-}" ]; then
+    echo "run me under tests/support/with-x11 --openbox: I need an X server with a window manager" >&2
+    exit 2
+fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/glintrow-a11y.XXXXXX")
 groups=()
@@ -48,23 +54,11 @@ mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR=$work/runtime
 export HOME=$work
 
-# The X server picks a free display and writes its number once it accepts clients.
-start_group sh -c 'exec Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$1"' Xvfb "$work/display"
-wait_until test -s "$work/display"
-export DISPLAY=:$(head -n 1 "$work/display")
-
-# A window manager, so the game's window becomes the active one and cells take the focus as on a
-# desktop; it runs its start-up command once it manages the screen.
-start_group openbox --sm-disable --startup "touch $work/window-manager"
-wait_until test -e "$work/window-manager"
-
 start_group dbus-daemon --session --nofork --address="unix:path=$work/session-bus"
 export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/session-bus
 wait_until test -S "$work/session-bus"
 
 start_group /usr/libexec/at-spi-bus-launcher --launch-immediately
-
-export QT_QPA_PLATFORM=xcb
 
 # Waits for the game, started in the background as game_pid, to end by itself after the client
 # closed it; it must end cleanly. Prints the game's output if not. Returns the game's status.
