@@ -2,6 +2,7 @@
 
 #include "AccessibleRole.h"
 #include "PictureBox.h"
+#include "PictureColours.h"
 #include "Pictures.h"
 #include "SpokenPhrases.h"
 
@@ -14,7 +15,7 @@ namespace glintrow {
 namespace {
 
 const QColor kWhite{0xFF, 0xFF, 0xFF};
-const QColor kPanelEllipse{0xC0, 0xC0, 0xFF}; // the ellipse the step and level numbers sit on
+const QColor kPanelEllipse{colours::kPanelFace}; // the ellipse the step and level numbers sit on
 const QColor kBannerYellow{0xC0, 0xC0, 0x00};
 
 PictureBox* addPicture(QWidget* parent, const QString& objectName, QImage&& picture, QRect place)

@@ -4,6 +4,7 @@
 #include "BoardGeometry.h"
 #include "BoardModel.h"
 #include "CellWidget.h"
+#include "PictureColours.h"
 #include "Pictures.h"
 
 #include <QWidget>
@@ -94,7 +95,7 @@ QWidget* BoardCells::createBackdrop()
 {
     auto* backdrop = new QWidget(scene_);
     QPalette grid = backdrop->palette();
-    grid.setColor(QPalette::Window, QColor(0x5A, 0xA5, 0xB2));
+    grid.setColor(QPalette::Window, QColor(colours::kTileFrame));
     backdrop->setPalette(grid);
     backdrop->setAutoFillBackground(true);
     backdrop->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -1,5 +1,6 @@
 // The how-to-play picture: seven small boards that must show the worked example exactly.
 
+#include "PictureColours.h"
 #include "PictureSamples.h"
 
 #include <gtest/gtest.h>
@@ -42,12 +43,14 @@ struct Kind {
     QColor colour;
 };
 
+namespace colours = glintrow::colours;
+
 // What a small cell's centre shows: a ball's middle colour, or the X over it.
 const std::array<Kind, 4> kKinds{{
-    {'B', QColor(0x12, 0x90, 0xE1)},
-    {'O', QColor(0xF2, 0x7D, 0x00)},
-    {'G', QColor(0x57, 0xB1, 0x52)},
-    {'X', QColor(0xF6, 0xF0, 0x4B)},
+    {'B', colours::kBalls.at(colours::kBlue).middle},
+    {'O', colours::kBalls.at(colours::kOrange).middle},
+    {'G', colours::kBalls.at(colours::kGreen).middle},
+    {'X', colours::kCrossMiddle},
 }};
 
 char classify(const QColor& colour)
@@ -151,8 +154,7 @@ TEST(HelpPicture, whiteRouteEndsInAnArrowheadBelowTheGoalBoard)
     for (int scale : {1, 2}) {
         SCOPED_TRACE(scale);
         const QImage help = loadPicture(QStringLiteral("help"), scale);
-        const QColor ground(0xFF, 0xC0, 0x80);
-        EXPECT_EQ(help.pixelColor(5 * scale, 300 * scale), ground);
+        EXPECT_EQ(help.pixelColor(5 * scale, 300 * scale), QColor(glintrow::colours::kHelpGround));
         const int goalCentre = kBoards.back().topLeft.x() + 40;
         const int goalBottom = kBoards.back().topLeft.y() + 80;
         EXPECT_EQ(colourAround(help, goalCentre, goalBottom + 6, scale), QColor(Qt::white));

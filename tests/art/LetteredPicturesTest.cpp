@@ -2,6 +2,7 @@
 // their own, and every stroke inside the room the picture leaves them (the ellipse's face above the
 // number, or the English words' width).
 
+#include "PictureColours.h"
 #include "PictureSamples.h"
 
 #include <gtest/gtest.h>
@@ -17,8 +18,8 @@ using art_test::brightness;
 
 namespace {
 
-const QColor kScene(0x7B, 0x95, 0xB6);
-const QColor kPanelFace(0xC0, 0xC0, 0xFF);
+const QColor kScene(glintrow::colours::kScene);
+const QColor kPanelFace(glintrow::colours::kPanelFace);
 
 struct Lettered {
     const char* name;

@@ -1,5 +1,6 @@
 // Sizes, opacity and the seamless ground of every picture the game compiles in.
 
+#include "PictureColours.h"
 #include "PictureSamples.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,8 @@ using art_test::loadPicture;
 
 namespace {
 
-const QColor kScene(0x7B, 0x95, 0xB6);
+const QColor kScene(glintrow::colours::kScene);
+const QColor kPanelFace(glintrow::colours::kPanelFace);
 
 struct PictureSize {
     const char* name;
@@ -147,6 +149,34 @@ TEST(Pictures, letteringStandsInItsPlace)
             const int inside = whitePixels(image, margin, scale);
             EXPECT_GT(inside, lettering.box.width() * lettering.box.height() / 8);
             EXPECT_EQ(whitePixels(image, QRect(QPoint(0, 0), image.size() / scale), scale), inside);
+        }
+    }
+}
+
+// The numbers' labels take the ellipse's colour as their ground: under each label and along its
+// edges the panel must be exactly that colour, or the label shows as a box on the ellipse.
+TEST(Pictures, panelsAreTheirFaceColourWhereTheNumbersSit)
+{
+    struct NumberPlace {
+        const char* panel;
+        QRect label; // the label's place on its panel, 1x pixels
+    };
+    const std::vector<NumberPlace> kPlaces{{"panel_steps", QRect(88, 48, 177, 25)},
+                                           {"panel_level", QRect(96, 48, 153, 25)}};
+    for (const NumberPlace& place : kPlaces) {
+        for (int scale : {1, 2}) {
+            SCOPED_TRACE(QStringLiteral("%1 at %2x").arg(place.panel).arg(scale).toStdString());
+            const QImage panel = loadPicture(place.panel, scale);
+            const QRect around = place.label.adjusted(-1, -1, 1, 1);
+            QStringList wrong;
+            for (int y = around.top() * scale; y < (around.bottom() + 1) * scale; ++y) {
+                for (int x = around.left() * scale; x < (around.right() + 1) * scale; ++x) {
+                    if (panel.pixelColor(x, y) != kPanelFace)
+                        wrong << QStringLiteral("%1,%2").arg(x).arg(y);
+                }
+            }
+            EXPECT_TRUE(wrong.isEmpty())
+                << wrong.size() << " pixels off the face colour, first " << wrong.value(0).toStdString();
         }
     }
 }

@@ -1,6 +1,7 @@
 // The look of the pieces: the tile they share, the balls' colours and lighting, and the X that
 // marks the selected piece.
 
+#include "PictureColours.h"
 #include "PictureSamples.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +11,6 @@
 #include <QRect>
 #include <QString>
 
-#include <array>
-
 using art_test::brightness;
 using art_test::colourAround;
 using art_test::colourDistance;
@@ -19,24 +18,9 @@ using art_test::loadPicture;
 
 namespace {
 
-struct Ball {
-    QColor highlight;
-    QColor middle;
-    QColor dark;
-};
-
-// Indexed by piece value.
-const std::array<Ball, 6> kBalls{{
-    {QColor(0x3E, 0xAB, 0xF0), QColor(0x12, 0x90, 0xE1), QColor(0x0D, 0x67, 0xA1)},
-    {QColor(0x7A, 0xC8, 0x75), QColor(0x57, 0xB1, 0x52), QColor(0x3E, 0x7F, 0x3A)},
-    {QColor(0xFF, 0x9B, 0x2F), QColor(0xF2, 0x7D, 0x00), QColor(0xAD, 0x5A, 0x00)},
-    {QColor(0xE8, 0x57, 0x6B), QColor(0xD7, 0x2F, 0x45), QColor(0x9A, 0x21, 0x32)},
-    {QColor(0xF9, 0xCC, 0x3E), QColor(0xEB, 0xB6, 0x12), QColor(0xA8, 0x82, 0x0D)},
-    {QColor(0xA8, 0xAF, 0x8F), QColor(0x8C, 0x95, 0x70), QColor(0x64, 0x6B, 0x50)},
-}};
-
-const QColor kTileFrame(0x5A, 0xA5, 0xB2);
-const QColor kCrossMiddle(0xF6, 0xF0, 0x4B);
+using glintrow::colours::kBalls;
+const QColor kTileFrame(glintrow::colours::kTileFrame);
+const QColor kCrossMiddle(glintrow::colours::kCrossMiddle);
 
 // Where the X may differ from the plain piece (x 12 to 50, y 12 to 46), with a pixel of room
 // for the antialiased edge.
@@ -178,7 +162,7 @@ TEST(PieceLook, emptyCellIsThePieceTileWithoutTheBall)
             EXPECT_EQ(empty.pixel(p * scale), piece.pixel(p * scale)) << p.x() << "," << p.y();
         }
         const QColor middle = colourAround(empty, 32, 32, scale);
-        EXPECT_LE(colourDistance(middle, QColor(0xC9, 0xEE, 0xF5)), 24) << middle.name().toStdString();
+        EXPECT_LE(colourDistance(middle, glintrow::colours::kTileFace), 24) << middle.name().toStdString();
     }
 }
 

@@ -2,6 +2,7 @@
 // that a greyscale screen still tells apart, that stands out against its ball, and an X that
 // stands out against every ball.
 
+#include "PictureColours.h"
 #include "PictureSamples.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ using art_test::loadPicture;
 namespace {
 
 constexpr int kValues = 6;
-const QColor kTileFrame(0x5A, 0xA5, 0xB2);
+const QColor kTileFrame(glintrow::colours::kTileFrame);
 
 // Where a glyph shows on a greyscale screen: the pixels whose grey differs from the plain piece's
 // by more than this (of 255). It leaves out the antialiased fringe.

@@ -4,6 +4,7 @@
 #include "Form1.h"
 #include "Game.h"
 #include "PictureBox.h"
+#include "PictureColours.h"
 #include "Pictures.h"
 #include "Publisher.h"
 #include "SceneLayout.h"
@@ -194,7 +195,8 @@ void Form1StartTest::labelsShowTheirStartTextsInTheirStyle_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("shown");
 
-    const QColor ellipse(0xC0, 0xC0, 0xFF);
+    // The numbers sit on the panels' ellipse; the banner's yellow is its own.
+    const QColor ellipse(colours::kPanelFace);
     QTest::newRow("Label1") << "Label1"
                             << "PicSteps" << QRect(88, 48, 177, 25) << "Arial" << 18 << true << ellipse
                             << false << "0" << true;

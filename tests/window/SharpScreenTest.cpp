@@ -4,6 +4,7 @@
 #include "CellWidget.h"
 #include "Form1.h"
 #include "Game.h"
+#include "PictureColours.h"
 #include "ShownWindows.h"
 
 #include <QImage>
@@ -30,8 +31,9 @@ double meanDifference(const QImage& a, const QImage& b)
 
 bool isSceneBlue(QRgb colour)
 {
-    return std::abs(qRed(colour) - 0x7B) <= 8 && std::abs(qGreen(colour) - 0x95) <= 8 &&
-           std::abs(qBlue(colour) - 0xB6) <= 8;
+    return std::abs(qRed(colour) - qRed(colours::kScene)) <= 8 &&
+           std::abs(qGreen(colour) - qGreen(colours::kScene)) <= 8 &&
+           std::abs(qBlue(colour) - qBlue(colours::kScene)) <= 8;
 }
 
 } // namespace
@@ -95,6 +97,25 @@ private slots:
         QVERIFY2(seams.isEmpty(), qPrintable(QStringLiteral("scene blue at %1 pixels, first %2")
                                                  .arg(seams.size())
                                                  .arg(seams.mid(0, 10).join(QLatin1String(" ")))));
+    }
+
+    // Where rounding leaves a device pixel between two cells, the board beneath shows through, in
+    // the colour of the grid that the cells' frames draw. A hidden cell leaves a gap big enough
+    // to read.
+    void aGapBetweenCellsShowsTheGridColour()
+    {
+        ShownWindows shown;
+        Form1& form = shown.form;
+        form.game().startAtLevel(1);
+        form.game().Timer4Tick();
+
+        const qreal ratio = form.devicePixelRatioF();
+        for (CellWidget* cell : {form.cells().playerCell(4), form.cells().goalCell(4)}) {
+            cell->hide();
+            const QPoint centre = cell->mapTo(&form, cell->rect().center());
+            const QImage window = form.grab().toImage();
+            QCOMPARE(window.pixelColor(QPointF(centre * ratio).toPoint()), QColor(colours::kTileFrame));
+        }
     }
 };
 

@@ -1,22 +1,25 @@
 #pragma once
 
+#include "PictureColours.h"
+
 #include <QColor>
 
-#include <array>
-
 // The game's palette: every picture draws from these, so the pieces on the board, in the help
-// picture, in the icons and in the promotional pictures agree.
+// picture, in the icons and in the promotional pictures agree. The colours that the game or the
+// tests must match come from PictureColours.h; the ones only the pictures use are here alone.
 namespace artgen::colours {
 
-inline const QColor kScene{0x7B, 0x95, 0xB6};
+namespace shared = glintrow::colours;
+
+inline const QColor kScene{shared::kScene};
 inline const QColor kSceneBevelLight{0xAA, 0xBB, 0xCF};
 inline const QColor kSceneBevelDark{0x3A, 0x46, 0x56};
 
-inline const QColor kTileFrame{0x5A, 0xA5, 0xB2};
-inline const QColor kTileLight{0xC9, 0xEE, 0xF5};
+inline const QColor kTileFrame{shared::kTileFrame};
+inline const QColor kTileLight{shared::kTileFace};
 inline const QColor kTileShade{0xAC, 0xD2, 0xDB};
 
-inline const QColor kCrossMiddle{0xF6, 0xF0, 0x4B};
+inline const QColor kCrossMiddle{shared::kCrossMiddle};
 inline const QColor kCrossLight{0xFF, 0xFB, 0x95};
 
 // The glyphs of the shapes set, and the edge of its X: white on near black stands out on every
@@ -24,36 +27,23 @@ inline const QColor kCrossLight{0xFF, 0xFB, 0x95};
 inline const QColor kGlyphFill{0xFF, 0xFF, 0xFF};
 inline const QColor kGlyphEdge{0x14, 0x14, 0x14};
 
-inline const QColor kPanel{0xC0, 0xC0, 0xFF};
+inline const QColor kPanel{shared::kPanelFace};
 inline const QColor kPanelRim{0x7D, 0x7D, 0xA6};
 
 inline const QColor kRodOutline{0x58, 0x6C, 0x84};
 inline const QColor kRodLight{0x28, 0xA2, 0xEF};
 inline const QColor kRodDeep{0x0F, 0x76, 0xB8};
 
-inline const QColor kHelpGround{0xFF, 0xC0, 0x80};
+inline const QColor kHelpGround{shared::kHelpGround};
 inline const QColor kHelpArrow{0xE0, 0x10, 0x10};
 
-struct BallColours {
-    QColor highlight;
-    QColor middle;
-    QColor dark;
-};
-
-// Indexed by piece value: blue, green, orange, red, golden yellow, olive grey.
-inline const std::array<BallColours, 6> kBalls{{
-    {{0x3E, 0xAB, 0xF0}, {0x12, 0x90, 0xE1}, {0x0D, 0x67, 0xA1}},
-    {{0x7A, 0xC8, 0x75}, {0x57, 0xB1, 0x52}, {0x3E, 0x7F, 0x3A}},
-    {{0xFF, 0x9B, 0x2F}, {0xF2, 0x7D, 0x00}, {0xAD, 0x5A, 0x00}},
-    {{0xE8, 0x57, 0x6B}, {0xD7, 0x2F, 0x45}, {0x9A, 0x21, 0x32}},
-    {{0xF9, 0xCC, 0x3E}, {0xEB, 0xB6, 0x12}, {0xA8, 0x82, 0x0D}},
-    {{0xA8, 0xAF, 0x8F}, {0x8C, 0x95, 0x70}, {0x64, 0x6B, 0x50}},
-}};
-
-inline constexpr int kBlue = 0;
-inline constexpr int kGreen = 1;
-inline constexpr int kOrange = 2;
-inline constexpr int kYellow = 4;
-inline constexpr int kGrey = 5;
+// Indexed by piece value.
+using shared::BallColours;
+using shared::kBalls;
+using shared::kBlue;
+using shared::kGreen;
+using shared::kGrey;
+using shared::kOrange;
+using shared::kYellow;
 
 } // namespace artgen::colours
