@@ -4,6 +4,7 @@
 #include "BoardModel.h"
 #include "CellWidget.h"
 #include "Pictures.h"
+#include "WidgetColours.h"
 
 #include <QWidget>
 
@@ -97,9 +98,7 @@ void BoardCells::place(int c, int column, int row, const BoardGeometry& board)
 QWidget* BoardCells::createBackdrop()
 {
     auto* backdrop = new QWidget(scene_);
-    QPalette grid = backdrop->palette();
-    grid.setColor(QPalette::Window, QColor(0x5A, 0xA5, 0xB2));
-    backdrop->setPalette(grid);
+    setColours(backdrop, {{QPalette::Window, QColor(0x5A, 0xA5, 0xB2)}});
     backdrop->setAutoFillBackground(true);
     backdrop->setAttribute(Qt::WA_TransparentForMouseEvents);
     backdrop->hide();
