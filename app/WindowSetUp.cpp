@@ -61,6 +61,8 @@ void centreOnScreen(QWidget* window)
     const QRect available = screen->availableGeometry();
     const QSize room = available.size() - window->size();
     // The client area, not the frame: the frame's size is known only once the window is shown.
+    // An odd pixel of room goes below and to the right, as QRect::center() rounds; QStyle's
+    // alignedRect would put it above and to the left.
     window->setGeometry(
         QRect(available.topLeft() + QPoint(room.width() / 2, room.height() / 2), window->size()));
 }

@@ -2,8 +2,11 @@
 #include "BoardCells.h"
 #include "BoardGeometry.h"
 #include "CellWidget.h"
+#include "CommandLine.h"
 #include "Form1.h"
 #include "Game.h"
+#include "GameStart.h"
+#include "GameWindows.h"
 #include "PictureBox.h"
 #include "Pictures.h"
 #include "Publisher.h"
@@ -79,6 +82,7 @@ private slots:
     void exitEndsTheEventLoopWithAnotherWindowOpen();
     void menuCommandsForOtherWindowsAreSignalled();
     void clicksOnTheSceneAtStartChangeNothing();
+    void theGameOpensCentredOnTheScreen();
 };
 
 void Form1StartTest::windowFrameAndCaption()
@@ -490,6 +494,13 @@ void Form1StartTest::clicksOnTheSceneAtStartChangeNothing()
     }
     QCOMPARE(observableState(form), before);
     QVERIFY(sceneControl(form, "ms(0)")->isHidden());
+}
+
+// Its client area is centred: the frame's size is not known before the window is first shown.
+void Form1StartTest::theGameOpensCentredOnTheScreen()
+{
+    const std::unique_ptr<GameWindows> windows = showMainWindow(StartOptions{});
+    QVERIFY(isCentredOnScreen(&windows->mainWindow()));
 }
 
 QTEST_MAIN(Form1StartTest)
