@@ -14,6 +14,7 @@
 #include "SceneLayout.h"
 #include "Speech.h"
 #include "SpokenPhrases.h"
+#include "WidgetColours.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -76,9 +77,7 @@ void Form1::setUpWindow()
     // The client area is black wherever the scene does not cover it; the menu bar keeps its colours.
     auto* clientArea = new QWidget(this);
     clientArea->setObjectName(QStringLiteral("clientArea"));
-    QPalette black = clientArea->palette();
-    black.setColor(QPalette::Window, Qt::black);
-    clientArea->setPalette(black);
+    setColours(clientArea, {{QPalette::Window, Qt::black}});
     clientArea->setAutoFillBackground(true);
     setCentralWidget(clientArea);
 

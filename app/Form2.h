@@ -14,9 +14,6 @@ public:
 
     Form2();
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     PictureBox* Picture1;
 };

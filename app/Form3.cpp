@@ -1,20 +1,14 @@
 #include "Form3.h"
 
-#include "AccessibleRole.h"
 #include "FittedText.h"
-#include "Pictures.h"
 #include "ProjectInfo.h"
-#include "Publisher.h"
-#include "SecondaryWindows.h"
+#include "WidgetColours.h"
+#include "WindowSetUp.h"
 
 #include <QFontMetricsF>
-#include <QIcon>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QStringList>
-
-#include <initializer_list>
-#include <utility>
 
 namespace glintrow {
 
@@ -42,12 +36,12 @@ QString versionLine(const QString& words, const QFontMetricsF& metrics, qreal li
 } // namespace
 
 // Short lines: even in the wider stand-ins for Tahoma all ten stay in sight without scrolling.
-QString Form3::creditsText(const QFontMetricsF& metrics, qreal lineWidth)
+QStringList Form3::creditsLines(const QFontMetricsF& metrics, qreal lineWidth)
 {
     const QString publisher = QString::fromUtf8(publisher::kName);
     //: The people who made the game, on a line of its own.
     const QString team = tr("the Glintrow team");
-    const QStringList lines = {
+    return {
         //: Between rows of hyphens on the About text's first line; %1 is the version number.
         versionLine(tr("Version %1").arg(QLatin1String(project::kVersion)), metrics, lineWidth),
         //: %1 is the publisher's name.
@@ -65,7 +59,6 @@ QString Form3::creditsText(const QFontMetricsF& metrics, qreal lineWidth)
         //: The copyright line; %1 is the publisher's name.
         tr("(c) 2026 %1").arg(publisher),
     };
-    return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }
 
 namespace {
@@ -78,28 +71,14 @@ QFont makeFont(const QString& family, qreal points, bool bold)
     return result;
 }
 
-void setColours(QWidget* widget, std::initializer_list<std::pair<QPalette::ColorRole, QColor>> colours)
-{
-    QPalette palette = widget->palette();
-    for (const auto& [role, colour] : colours)
-        palette.setColor(role, colour);
-    widget->setPalette(palette);
-}
-
 } // namespace
 
+// A plain window, with an entry on the taskbar.
 Form3::Form3()
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowCloseButtonHint),
+    : QWidget(nullptr, secondaryWindowFlags(Qt::Window)),
       //: The About window's heading, three spaces before the name.
       Label1(new QLabel(tr("About   Glintrow"), this)), Text1(new QPlainTextEdit(this))
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setAccessibleRole(this, QAccessible::Dialog);
-    //: The About window's caption.
-    setWindowTitle(tr("About Glintrow"));
-    setAccessibleName(windowTitle());
-    setWindowIcon(QIcon(loadPicture(QStringLiteral("icon_about"))));
     setFixedSize(kClientSize);
     setColours(this, {{QPalette::Window, kWindowColour}, {QPalette::WindowText, kTeal}});
     setAutoFillBackground(true);
@@ -107,9 +86,12 @@ Form3::Form3()
     setUpLabel1();
     setUpText1();
 
-    new HideWhenOwnWindowActivated(this);
-    centreOnScreen(this);
-    closeOnEscape(this);
+    //: The About window's caption.
+    const QString caption = tr("About Glintrow");
+    setUpSecondaryWindow(this, {.title = caption,
+                                .role = QAccessible::Dialog,
+                                .icon = QStringLiteral("icon_about"),
+                                .hidesWhenOwnWindowActivated = true});
 }
 
 void Form3::setUpLabel1()
@@ -140,8 +122,9 @@ void Form3::setUpText1()
     Text1->document()->setDocumentMargin(2);
     const QFont designed = makeFont(QStringLiteral("Tahoma"), 11.25, false);
     const qreal lineWidth = Text1->contentsRect().width() - 2 * Text1->document()->documentMargin();
-    Text1->setPlainText(creditsText(QFontMetricsF(designed), lineWidth)
-                            .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    // Every line ends with a line break, the last one too.
+    Text1->setPlainText(creditsLines(QFontMetricsF(designed), lineWidth).join(QLatin1Char('\n')) +
+                        QLatin1Char('\n'));
     fitTextBox(Text1, designed);
     // Read-only, yet the caret can be placed and text selected and copied.
     Text1->setReadOnly(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 class QFontMetricsF;
@@ -17,9 +18,8 @@ public:
     Form3();
 
 private:
-    // The ten lines of the text box, each ended by a carriage return and a line feed; the first is
-    // kept within `lineWidth` in the font of `metrics`.
-    static QString creditsText(const QFontMetricsF& metrics, qreal lineWidth);
+    // The ten lines of the text box; the first is kept within `lineWidth` in the font of `metrics`.
+    static QStringList creditsLines(const QFontMetricsF& metrics, qreal lineWidth);
     void setUpLabel1();
     void setUpText1();
 

@@ -5,6 +5,7 @@
 #include "PictureColours.h"
 #include "Pictures.h"
 #include "SpokenPhrases.h"
+#include "WidgetColours.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -44,10 +45,7 @@ QLabel* addLabel(QWidget* parent, const QString& objectName, QRect place, const 
     label->setGeometry(place);
     label->setFont(font);
     label->setAlignment(Qt::AlignCenter);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, kWhite);
-    palette.setColor(QPalette::Window, background);
-    label->setPalette(palette);
+    setColours(label, {{QPalette::WindowText, kWhite}, {QPalette::Window, background}});
     label->setAutoFillBackground(true);
     return label;
 }

@@ -6,10 +6,9 @@
 #include "Language.h"
 #include "ProjectInfo.h"
 #include "WaylandFrames.h"
+#include "WindowSetUp.h"
 
 #include <QApplication>
-#include <QScreen>
-#include <QStyle>
 
 namespace glintrow {
 
@@ -26,8 +25,7 @@ std::unique_ptr<GameWindows> showMainWindow(const StartOptions& options)
     auto windows = std::make_unique<GameWindows>();
     Form1& form = windows->mainWindow();
     form.setShapesShown(options.shapes);
-    const QRect screen = form.screen()->availableGeometry();
-    form.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, form.size(), screen));
+    centreOnScreen(&form);
     form.show();
     // The first window has settled how the toolkit draws frames.
     restorePlayersEnvironment();

@@ -4,11 +4,11 @@
 #include "PictureBox.h"
 #include "Pictures.h"
 #include "Publisher.h"
-#include "SecondaryWindows.h"
 #include "SpokenPhrases.h"
+#include "WidgetColours.h"
+#include "WindowSetUp.h"
 
 #include <QDesktopServices>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -28,9 +28,7 @@ QLabel* captionLabel(const QString& tagline, QWidget* parent)
     QFont font(QStringLiteral("Verdana"));
     font.setPointSizeF(15.75);
     label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::red);
-    label->setPalette(palette);
+    setColours(label, {{QPalette::WindowText, Qt::red}});
     return label;
 }
 
@@ -65,18 +63,11 @@ bool isActivationKey(const QEvent* event)
 
 // A tool window stays off the taskbar; the fixed-size layout makes the frame non-resizable.
 PromoWindow::PromoWindow(const publisher::OtherGame& game)
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowCloseButtonHint),
-      m_caption(captionLabel(tr(game.tagline), this)), m_picture(pictureBox(game.picture, this))
+    : QWidget(nullptr, secondaryWindowFlags(Qt::Tool)), m_caption(captionLabel(tr(game.tagline), this)),
+      m_picture(pictureBox(game.picture, this))
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setAccessibleRole(this, QAccessible::Window);
-    setWindowTitle(QString::fromUtf8(game.title));
-    setAccessibleName(windowTitle());
-    setWindowIcon(QIcon(loadPicture(QStringLiteral("icon_window"))));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    setPalette(palette);
+    const QString title = QString::fromUtf8(game.title);
+    setColours(this, {{QPalette::Window, Qt::black}});
     setAutoFillBackground(true);
 
     auto* layout = new QVBoxLayout(this);
@@ -93,13 +84,14 @@ PromoWindow::PromoWindow(const publisher::OtherGame& game)
     m_caption->setFocusPolicy(Qt::TabFocus);
     m_caption->setFocus();
     setAccessibleRole(m_picture, QAccessible::Graphic);
-    m_picture->setAccessibleName(spoken::promoPicture(windowTitle()));
+    m_picture->setAccessibleName(spoken::promoPicture(title));
 
     m_caption->installEventFilter(this);
     m_picture->installEventFilter(this);
     adjustSize();
-    centreOnScreen(this);
-    closeOnEscape(this);
+    // It stays when the main window becomes active again, unlike How to play and About.
+    setUpSecondaryWindow(
+        this, {.title = title, .role = QAccessible::Window, .icon = QStringLiteral("icon_window")});
 }
 
 bool PromoWindow::eventFilter(QObject* watched, QEvent* event)

@@ -5,10 +5,6 @@
 #include "PromoWindow.h"
 #include "Publisher.h"
 
-#include <QApplication>
-#include <QEvent>
-#include <QScreen>
-#include <QShortcut>
 #include <QWidget>
 
 namespace glintrow {
@@ -90,40 +86,6 @@ void SecondaryWindows::closeAll()
         closeAndRelease(promo);
     closeAndRelease(m_about);
     closeAndRelease(m_howToPlay);
-}
-
-// Watching which window gains the activation, rather than this one losing it, also catches the
-// return from another application straight into the main window: this window was deactivated
-// long before, when the user left, and gets no second notice.
-HideWhenOwnWindowActivated::HideWhenOwnWindowActivated(QWidget* window) : QObject(window), m_window(window)
-{
-    qApp->installEventFilter(this);
-}
-
-bool HideWhenOwnWindowActivated::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate && watched != m_window && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->isWindow() && m_window->isVisible())
-        m_window->hide();
-    return QObject::eventFilter(watched, event);
-}
-
-void centreOnScreen(QWidget* window)
-{
-    const QScreen* screen = window->screen();
-    if (screen == nullptr)
-        return;
-    const QRect available = screen->availableGeometry();
-    const QSize room = available.size() - window->size();
-    // The client area, not the frame: the frame's size is known only once the window is shown.
-    window->setGeometry(
-        QRect(available.topLeft() + QPoint(room.width() / 2, room.height() / 2), window->size()));
-}
-
-void closeOnEscape(QWidget* window)
-{
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
-    QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
 }
 
 } // namespace glintrow

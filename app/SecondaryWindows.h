@@ -5,8 +5,6 @@
 
 #include <array>
 
-class QWidget;
-
 namespace glintrow {
 
 class Form2;
@@ -38,25 +36,5 @@ private:
     QPointer<Form3> m_about;
     std::array<QPointer<PromoWindow>, 2> m_promos;
 };
-
-// Makes `window` behave like a pop-up: it hides when another window of this program becomes
-// active, but stays when the user switches to another application.
-class HideWhenOwnWindowActivated : public QObject {
-    Q_OBJECT
-public:
-    explicit HideWhenOwnWindowActivated(QWidget* window);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    QWidget* m_window;
-};
-
-// Places `window` so that its client area is centred on its screen.
-void centreOnScreen(QWidget* window);
-
-// Escape closes `window`, as its close box does.
-void closeOnEscape(QWidget* window);
 
 } // namespace glintrow

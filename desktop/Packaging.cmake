@@ -1,9 +1,9 @@
 # `make package`: a Debian package of the installed layout, built by CPack from the release build.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME glintrow)
-set(CPACK_PACKAGE_VENDOR "Glintrow Games")
-set(CPACK_PACKAGE_CONTACT "Glintrow Games <support@glintrow.example>")
-set(CPACK_PACKAGE_HOMEPAGE_URL "https://www.glintrow.example/")
+set(CPACK_PACKAGE_VENDOR "${GLINTROW_PUBLISHER}")
+set(CPACK_PACKAGE_CONTACT "${GLINTROW_PUBLISHER} <${GLINTROW_SUPPORT_EMAIL}>")
+set(CPACK_PACKAGE_HOMEPAGE_URL "${GLINTROW_WEB_URL}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "diagonal-swap tile puzzle")
 # The extended description, one line of the control file per line here (Debian wants at most 80
 # characters each).

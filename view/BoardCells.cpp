@@ -6,6 +6,7 @@
 #include "CellWidget.h"
 #include "PictureColours.h"
 #include "Pictures.h"
+#include "WidgetColours.h"
 
 #include <QWidget>
 
@@ -94,9 +95,7 @@ void BoardCells::place(int c, int column, int row, const BoardGeometry& board)
 QWidget* BoardCells::createBackdrop()
 {
     auto* backdrop = new QWidget(scene_);
-    QPalette grid = backdrop->palette();
-    grid.setColor(QPalette::Window, QColor(colours::kTileFrame));
-    backdrop->setPalette(grid);
+    setColours(backdrop, {{QPalette::Window, QColor(colours::kTileFrame)}});
     backdrop->setAutoFillBackground(true);
     backdrop->setAttribute(Qt::WA_TransparentForMouseEvents);
     backdrop->hide();

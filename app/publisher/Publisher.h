@@ -1,15 +1,10 @@
 #pragma once
 
+#include "ProjectInfo.h" // the publisher's name and addresses
+
 #include <QtGlobal>
 
-// Who publishes the game, in one place: the caption, the scene background, the About text and the
-// promotional windows all say the same. The addresses live under the reserved .example domain.
 namespace glintrow::publisher {
-
-inline constexpr char kName[] = "Glintrow Games";
-inline constexpr char kWebAddress[] = "www.glintrow.example";
-inline constexpr char kWebUrl[] = "https://www.glintrow.example/";
-inline constexpr char kSupportEmail[] = "support@glintrow.example";
 
 // The publisher's two other games, advertised in the "Other games" menu.
 struct OtherGame {

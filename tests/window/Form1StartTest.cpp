@@ -1,8 +1,11 @@
 // The main window as the program shows it at start, its menu, timers, centring and exit.
 #include "BoardCells.h"
 #include "CellWidget.h"
+#include "CommandLine.h"
 #include "Form1.h"
 #include "Game.h"
+#include "GameStart.h"
+#include "GameWindows.h"
 #include "PictureBox.h"
 #include "PictureColours.h"
 #include "Pictures.h"
@@ -80,6 +83,7 @@ private slots:
     void exitEndsTheEventLoopWithAnotherWindowOpen();
     void menuCommandsForOtherWindowsAreSignalled();
     void clicksOnTheSceneAtStartChangeNothing();
+    void theGameOpensCentredOnTheScreen();
 };
 
 void Form1StartTest::windowFrameAndCaption()
@@ -498,6 +502,13 @@ void Form1StartTest::clicksOnTheSceneAtStartChangeNothing()
     }
     QCOMPARE(observableState(form), before);
     QVERIFY(sceneControl(form, "ms(0)")->isHidden());
+}
+
+// Its client area is centred: the frame's size is not known before the window is first shown.
+void Form1StartTest::theGameOpensCentredOnTheScreen()
+{
+    const std::unique_ptr<GameWindows> windows = showMainWindow(StartOptions{});
+    QVERIFY(isCentredOnScreen(&windows->mainWindow()));
 }
 
 QTEST_MAIN(Form1StartTest)
