@@ -21,10 +21,16 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTranslator>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <future>
+#include <set>
+#include <thread>
 
 namespace {
 
@@ -35,6 +41,40 @@ bool save(const QImage& image, const QString& path)
     }
     std::fprintf(stderr, "glintrow-artgen: cannot write %s\n", qPrintable(path));
     return false;
+}
+
+struct PngFile {
+    QImage image;
+    QString path;
+};
+
+// The strongest PNG compression is most of the generator's time, so the files are compressed and
+// written on every core. The bytes do not depend on the order; the folders are made first.
+bool saveAll(const std::vector<PngFile>& files)
+{
+    std::set<QString> folders;
+    for (const PngFile& file : files)
+        folders.insert(QFileInfo(file.path).absolutePath());
+    for (const QString& folder : folders) {
+        if (!QDir().mkpath(folder)) {
+            std::fprintf(stderr, "glintrow-artgen: cannot make %s\n", qPrintable(folder));
+            return false;
+        }
+    }
+    std::atomic<std::size_t> next{0};
+    const auto writeSome = [&files, &next] {
+        bool ok = true;
+        for (std::size_t k = next++; k < files.size(); k = next++)
+            ok = save(files[k].image, files[k].path) && ok;
+        return ok;
+    };
+    std::vector<std::future<bool>> helpers;
+    for (unsigned extra = 1; extra < std::max(1U, std::thread::hardware_concurrency()); ++extra)
+        helpers.push_back(std::async(std::launch::async, writeSome));
+    bool ok = writeSome();
+    for (std::future<bool>& helper : helpers)
+        ok = helper.get() && ok;
+    return ok;
 }
 
 // Each language's lettered pictures, after the English ones.
@@ -55,26 +95,23 @@ bool addLetteredPictures(std::vector<artgen::Picture>& pictures)
     return ok;
 }
 
-bool writeGamePictures(const QDir& assets, const std::vector<artgen::Picture>& pictures)
+void addGamePictures(std::vector<PngFile>& files, const QDir& assets,
+                     const std::vector<artgen::Picture>& pictures)
 {
-    bool ok = true;
     for (const artgen::Picture& picture : pictures) {
-        ok = save(artgen::render(picture, 1), assets.filePath(picture.name + ".png")) && ok;
-        ok = save(artgen::render(picture, 2), assets.filePath(picture.name + "@2x.png")) && ok;
+        files.push_back({artgen::render(picture, 1), assets.filePath(picture.name + ".png")});
+        files.push_back({artgen::render(picture, 2), assets.filePath(picture.name + "@2x.png")});
     }
-    return ok;
 }
 
-bool writeDesktopIcons(const QDir& desktop)
+void addDesktopIcons(std::vector<PngFile>& files, const QDir& desktop)
 {
-    bool ok = true;
     for (int size : artgen::kHicolorSizes) {
         const QString path = desktop.filePath(QStringLiteral("icons/hicolor/%1x%1/apps/%2.png")
                                                   .arg(size)
                                                   .arg(QLatin1String(glintrow::project::kAppId)));
-        ok = save(artgen::render(artgen::hicolorIcon(size), 1), path) && ok;
+        files.push_back({artgen::render(artgen::hicolorIcon(size), 1), path});
     }
-    return ok;
 }
 
 } // namespace
@@ -109,15 +146,17 @@ int main(int argc, char* argv[])
 
     std::vector<artgen::Picture> pictures = artgen::gamePictures();
     bool ok = addLetteredPictures(pictures);
-    ok = writeGamePictures(QDir(parser.positionalArguments().constFirst()), pictures) && ok;
+    std::vector<PngFile> files;
+    addGamePictures(files, QDir(parser.positionalArguments().constFirst()), pictures);
     if (parser.isSet(desktopOption)) {
-        ok = writeDesktopIcons(QDir(parser.value(desktopOption))) && ok;
+        addDesktopIcons(files, QDir(parser.value(desktopOption)));
     }
     if (parser.isSet(sheetOption)) {
-        ok = save(artgen::contactSheet(pictures), parser.value(sheetOption)) && ok;
+        files.push_back({artgen::contactSheet(pictures), parser.value(sheetOption)});
     }
     if (parser.isSet(visionOption)) {
-        ok = save(artgen::visionSheet(), parser.value(visionOption)) && ok;
+        files.push_back({artgen::visionSheet(), parser.value(visionOption)});
     }
+    ok = saveAll(files) && ok;
     return ok ? 0 : 1;
 }
