@@ -86,6 +86,8 @@ TEST(LetteredPictures, eachIsItsEnglishTwinsSizeOnTheSameGroundWithOtherWords)
                 EXPECT_EQ(own.size(), english.size());
                 EXPECT_EQ(own.format(), english.format());
                 EXPECT_NE(own, english);
+                if (own.size() != english.size())
+                    continue; // already failed, and the rows below would not line up
                 // Outside the words' room both are the same ground: the scene, the ellipse, its rim.
                 // Only pixels that differ can break that, so only they are asked where they stand.
                 const QImage ownPixels = art_test::argbPixels(own);

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRect>
 #include <QString>
 
 #include <algorithm>
@@ -72,10 +73,12 @@ int whitePixels(const QImage& image, const QRect& area, int scale)
 {
     const QImage pixels = art_test::argbPixels(image);
     const QRgb white = QColor(Qt::white).rgba();
+    // Pixels beyond the picture are not white; rows are only read inside it.
+    const QRect inside = QRect(area.topLeft() * scale, area.size() * scale) & pixels.rect();
     int count = 0;
-    for (int y = area.top() * scale; y < (area.bottom() + 1) * scale; ++y) {
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
         const QRgb* row = art_test::pixelRow(pixels, y);
-        for (int x = area.left() * scale; x < (area.right() + 1) * scale; ++x) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
             count += row[x] == white ? 1 : 0;
         }
     }

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -102,7 +103,7 @@ const SeenPicture& seen(const char* kind, int value, int scale)
     // The pictures share most of their colours, and working out a grey is the costly part.
     static std::unordered_map<QRgb, int> greyOfColour;
     SeenPicture result{art_test::argbPixels(picture(kind, value, scale)), {}};
-    result.grey.reserve(static_cast<std::size_t>(result.width() * result.height()));
+    result.grey.reserve(static_cast<std::size_t>(result.width()) * static_cast<std::size_t>(result.height()));
     for (int y = 0; y < result.height(); ++y) {
         const QRgb* row = art_test::pixelRow(result.pixels, y);
         for (int x = 0; x < result.width(); ++x) {
@@ -129,6 +130,10 @@ struct GreyLayer {
 
 GreyLayer added(const SeenPicture& picture, const SeenPicture& under)
 {
+    // The layers are read pixel by pixel from both: a picture of another size fails the check
+    // rather than reading past its rows.
+    if (picture.pixels.size() != under.pixels.size())
+        throw std::invalid_argument("a picture and the one under it differ in size");
     GreyLayer layer{picture.width(),
                     std::vector<int>(static_cast<std::size_t>(picture.width() * picture.height()))};
     for (int y = 0; y < picture.height(); ++y) {
