@@ -86,11 +86,19 @@ TEST(LetteredPictures, eachIsItsEnglishTwinsSizeOnTheSameGroundWithOtherWords)
                 EXPECT_EQ(own.size(), english.size());
                 EXPECT_EQ(own.format(), english.format());
                 EXPECT_NE(own, english);
+                if (own.size() != english.size())
+                    continue; // already failed, and the rows below would not line up
                 // Outside the words' room both are the same ground: the scene, the ellipse, its rim.
+                // Only pixels that differ can break that, so only they are asked where they stand.
+                const QImage ownPixels = art_test::argbPixels(own);
+                const QImage englishPixels = art_test::argbPixels(english);
                 for (int y = 0; y < own.height(); ++y) {
+                    const QRgb* ownRow = art_test::pixelRow(ownPixels, y);
+                    const QRgb* englishRow = art_test::pixelRow(englishPixels, y);
                     for (int x = 0; x < own.width(); ++x) {
-                        if (!picture.room((x + 0.5) / scale, (y + 0.5) / scale)) {
-                            ASSERT_EQ(own.pixel(x, y), english.pixel(x, y)) << x << "," << y;
+                        if (ownRow[x] != englishRow[x] &&
+                            !picture.room((x + 0.5) / scale, (y + 0.5) / scale)) {
+                            ASSERT_EQ(ownRow[x], englishRow[x]) << x << "," << y;
                         }
                     }
                 }
@@ -110,9 +118,11 @@ TEST(LetteredPictures, everyStrokeStaysInsideItsRoom)
                 SCOPED_TRACE(
                     QStringLiteral("%1/%2 at %3x").arg(language, picture.name).arg(scale).toStdString());
                 int ink = 0;
+                const QImage pixels = art_test::argbPixels(own);
                 for (int y = 0; y < own.height(); ++y) {
+                    const QRgb* row = art_test::pixelRow(pixels, y);
                     for (int x = 0; x < own.width(); ++x) {
-                        if (brightness(own.pixelColor(x, y)) <= picture.inkAbove)
+                        if (brightness(row[x]) <= picture.inkAbove)
                             continue;
                         ++ink;
                         const double centreX = (x + 0.5) / scale;

@@ -2,13 +2,25 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 
 namespace art_test {
 
 QImage loadPicture(const QString& name, int scale)
 {
+    // Decoding is most of what reading a picture costs, and many checks read the same ones.
+    static std::map<QString, QImage> decoded;
     const QString suffix = scale == 2 ? QStringLiteral("@2x") : QString();
-    return QImage(QStringLiteral(":/pictures/%1%2.png").arg(name, suffix));
+    const QString path = QStringLiteral(":/pictures/%1%2.png").arg(name, suffix);
+    const auto found = decoded.find(path);
+    if (found != decoded.end())
+        return found->second;
+    return decoded.emplace(path, QImage(path)).first->second;
+}
+
+QImage argbPixels(const QImage& image)
+{
+    return image.convertToFormat(QImage::Format_ARGB32);
 }
 
 int colourDistance(const QColor& a, const QColor& b)

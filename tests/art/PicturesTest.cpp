@@ -7,8 +7,10 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRect>
 #include <QString>
 
+#include <algorithm>
 #include <vector>
 
 using art_test::loadPicture;
@@ -69,10 +71,15 @@ QStringList offSceneEdgePixels(const QImage& image)
 // White pixels inside `area`, given in 1x coordinates.
 int whitePixels(const QImage& image, const QRect& area, int scale)
 {
+    const QImage pixels = art_test::argbPixels(image);
+    const QRgb white = QColor(Qt::white).rgba();
+    // Pixels beyond the picture are not white; rows are only read inside it.
+    const QRect inside = QRect(area.topLeft() * scale, area.size() * scale) & pixels.rect();
     int count = 0;
-    for (int y = area.top() * scale; y < (area.bottom() + 1) * scale; ++y) {
-        for (int x = area.left() * scale; x < (area.right() + 1) * scale; ++x) {
-            count += image.pixelColor(x, y) == QColor(Qt::white) ? 1 : 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        const QRgb* row = art_test::pixelRow(pixels, y);
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            count += row[x] == white ? 1 : 0;
         }
     }
     return count / (scale * scale);
@@ -80,12 +87,11 @@ int whitePixels(const QImage& image, const QRect& area, int scale)
 
 bool fullyOpaque(const QImage& image)
 {
-    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    const QImage argb = art_test::argbPixels(image);
     for (int y = 0; y < argb.height(); ++y) {
-        for (int x = 0; x < argb.width(); ++x) {
-            if (qAlpha(argb.pixel(x, y)) != 255) {
-                return false;
-            }
+        const QRgb* row = art_test::pixelRow(argb, y);
+        if (!std::all_of(row, row + argb.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; })) {
+            return false;
         }
     }
     return true;

@@ -16,6 +16,11 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <unordered_map>
 #include <vector>
 
 using art_test::loadPicture;
@@ -39,15 +44,19 @@ constexpr double kDistinctShapes = 0.2;
 // The smallest contrast ratio (WCAG's, from relative luminance) that stands out.
 constexpr double kStandsOut = 3.0;
 
-double linear(int channel)
-{
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
+// Each channel's linear light, worked out once for the 256 values a channel can take.
+const std::array<double, 256> kLinear = [] {
+    std::array<double, 256> table{};
+    for (std::size_t channel = 0; channel < table.size(); ++channel) {
+        const double c = static_cast<double>(channel) / 255.0;
+        table[channel] = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    }
+    return table;
+}();
 
 double luminance(QRgb pixel)
 {
-    return 0.2126 * linear(qRed(pixel)) + 0.7152 * linear(qGreen(pixel)) + 0.0722 * linear(qBlue(pixel));
+    return 0.2126 * kLinear[qRed(pixel)] + 0.7152 * kLinear[qGreen(pixel)] + 0.0722 * kLinear[qBlue(pixel)];
 }
 
 // The grey a greyscale screen shows for the pixel: its luminance, encoded as sRGB.
@@ -68,6 +77,45 @@ QImage picture(const char* kind, int value, int scale)
     return loadPicture(QStringLiteral("%1_%2").arg(QLatin1String(kind)).arg(value), scale);
 }
 
+// A picture as the checks below look at it: its pixels, and the grey of each on a greyscale screen.
+// Several checks compare the same pictures, so each is worked out once.
+struct SeenPicture {
+    QImage pixels; // Format_ARGB32
+    std::vector<int> grey;
+
+    int width() const { return pixels.width(); }
+    int height() const { return pixels.height(); }
+    QRgb at(int x, int y) const { return art_test::pixelRow(pixels, y)[x]; }
+    int greyAt(int x, int y) const
+    {
+        return grey[static_cast<std::size_t>(y) * static_cast<std::size_t>(width()) +
+                    static_cast<std::size_t>(x)];
+    }
+};
+
+const SeenPicture& seen(const char* kind, int value, int scale)
+{
+    static std::map<std::tuple<std::string, int, int>, SeenPicture> worked;
+    const auto key = std::make_tuple(std::string(kind), value, scale);
+    const auto found = worked.find(key);
+    if (found != worked.end())
+        return found->second;
+    // The pictures share most of their colours, and working out a grey is the costly part.
+    static std::unordered_map<QRgb, int> greyOfColour;
+    SeenPicture result{art_test::argbPixels(picture(kind, value, scale)), {}};
+    result.grey.reserve(static_cast<std::size_t>(result.width()) * static_cast<std::size_t>(result.height()));
+    for (int y = 0; y < result.height(); ++y) {
+        const QRgb* row = art_test::pixelRow(result.pixels, y);
+        for (int x = 0; x < result.width(); ++x) {
+            const auto [known, isNew] = greyOfColour.try_emplace(row[x], 0);
+            if (isNew)
+                known->second = grey(row[x]);
+            result.grey.push_back(known->second);
+        }
+    }
+    return worked.emplace(key, std::move(result)).first->second;
+}
+
 // What a picture adds to another on a greyscale screen: +1 where it is lighter, -1 where darker.
 struct GreyLayer {
     int size = 0;
@@ -80,13 +128,17 @@ struct GreyLayer {
     int at(int x, int y) const { return sign[index(x, y)]; }
 };
 
-GreyLayer added(const QImage& picture, const QImage& under)
+GreyLayer added(const SeenPicture& picture, const SeenPicture& under)
 {
+    // The layers are read pixel by pixel from both: a picture of another size fails the check
+    // rather than reading past its rows.
+    if (picture.pixels.size() != under.pixels.size())
+        throw std::invalid_argument("a picture and the one under it differ in size");
     GreyLayer layer{picture.width(),
                     std::vector<int>(static_cast<std::size_t>(picture.width() * picture.height()))};
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
-            const int step = grey(picture.pixel(x, y)) - grey(under.pixel(x, y));
+            const int step = picture.greyAt(x, y) - under.greyAt(x, y);
             layer.sign[layer.index(x, y)] = step > kGreyStep ? 1 : step < -kGreyStep ? -1 : 0;
         }
     }
@@ -115,13 +167,13 @@ struct MarkColours {
     double body = 0;
 };
 
-MarkColours coloursOf(const QImage& shown, const GreyLayer& mark)
+MarkColours coloursOf(const SeenPicture& shown, const GreyLayer& mark)
 {
     std::vector<double> found;
     for (int y = 0; y < mark.size; ++y) {
         for (int x = 0; x < mark.size; ++x) {
             if (mark.at(x, y) != 0)
-                found.push_back(luminance(shown.pixel(x, y)));
+                found.push_back(luminance(shown.at(x, y)));
         }
     }
     std::sort(found.begin(), found.end());
@@ -171,7 +223,7 @@ struct Surround {
 
 // The ball just around the mark (two and three pixels out at 1x, clear of the antialiased fringe,
 // and inside the ball's rim): against each of its pixels, the mark's rim or its body must stand out.
-Surround againstTheBallAround(const QImage& shown, const GreyLayer& mark, int scale)
+Surround againstTheBallAround(const SeenPicture& shown, const GreyLayer& mark, int scale)
 {
     const MarkColours colours = coloursOf(shown, mark);
     const std::vector<int> distance = distancesFrom(mark);
@@ -183,7 +235,7 @@ Surround againstTheBallAround(const QImage& shown, const GreyLayer& mark, int sc
             const int d = distance[mark.index(x, y)];
             if (d < 2 * scale || d > 3 * scale || std::hypot(x - centre, y - centre) > ballInside)
                 continue;
-            const double ball = luminance(shown.pixel(x, y));
+            const double ball = luminance(shown.at(x, y));
             ++surround.pixels;
             surround.worst =
                 std::min(surround.worst, std::max(contrast(colours.rim, ball), contrast(colours.body, ball)));
@@ -241,7 +293,7 @@ TEST(ShapedPieces, eachGlyphIsBoldAndLightWithADarkRim)
         for (int scale : {1, 2}) {
             SCOPED_TRACE(where(value, scale).toStdString());
             const GreyLayer glyph =
-                added(picture("piece_shape_base", value, scale), picture("piece_base", value, scale));
+                added(seen("piece_shape_base", value, scale), seen("piece_base", value, scale));
             const QRect light = boundsOf(glyph, 1);
             EXPECT_GE(light.width(), 20 * scale);
             EXPECT_GE(light.height(), 20 * scale);
@@ -262,7 +314,7 @@ TEST(ShapedPieces, everyPairOfGlyphsDiffersInShapeInGreyscale)
         for (int scale : {1, 2}) {
             std::array<GreyLayer, kValues> glyphs;
             for (int value = 0; value < kValues; ++value)
-                glyphs[value] = added(picture(shapedKind, value, scale), picture(plainKind, value, scale));
+                glyphs[value] = added(seen(shapedKind, value, scale), seen(plainKind, value, scale));
             double closest = 1;
             std::pair<int, int> closestPair;
             for (int a = 0; a < kValues; ++a) {
@@ -288,8 +340,8 @@ TEST(ShapedPieces, eachGlyphStandsOutAgainstItsBallAllRound)
     for (int value = 0; value < kValues; ++value) {
         for (int scale : {1, 2}) {
             SCOPED_TRACE(where(value, scale).toStdString());
-            const QImage shaped = picture("piece_shape_base", value, scale);
-            const GreyLayer glyph = added(shaped, picture("piece_base", value, scale));
+            const SeenPicture& shaped = seen("piece_shape_base", value, scale);
+            const GreyLayer glyph = added(shaped, seen("piece_base", value, scale));
             const Surround around = againstTheBallAround(shaped, glyph, scale);
             EXPECT_GE(around.pixels, 100 * scale * scale);
             EXPECT_GE(around.worst, kStandsOut);
@@ -304,8 +356,8 @@ TEST(ShapedPieces, theXStandsOutAgainstEveryBall)
     for (int value = 0; value < kValues; ++value) {
         for (int scale : {1, 2}) {
             SCOPED_TRACE(where(value, scale).toStdString());
-            const QImage selected = picture("piece_shape_captured", value, scale);
-            const GreyLayer cross = added(selected, picture("piece_shape_base", value, scale));
+            const SeenPicture& selected = seen("piece_shape_captured", value, scale);
+            const GreyLayer cross = added(selected, seen("piece_shape_base", value, scale));
             const Surround around = againstTheBallAround(selected, cross, scale);
             EXPECT_GE(around.pixels, 100 * scale * scale);
             EXPECT_GE(around.worst, kStandsOut);
