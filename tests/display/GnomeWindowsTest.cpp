@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -52,24 +53,51 @@ bool movePointer(QPoint to)
                     QStringLiteral("mousemove_relative"), QStringLiteral("1"), QStringLiteral("0")});
 }
 
+// One jump: coming from outside, the window it lands on hears of an entry (at times also of a move
+// to the same spot), which tells nothing of its zoom.
+bool jumpPointer(QPoint to)
+{
+    return xdotool({QStringLiteral("mousemove"), QString::number(to.x()), QString::number(to.y())});
+}
+
+bool stepPointerRight()
+{
+    return xdotool({QStringLiteral("mousemove_relative"), QStringLiteral("1"), QStringLiteral("0")});
+}
+
 bool click()
 {
     return xdotool({QStringLiteral("click"), QStringLiteral("1")});
 }
 
-// Where the compositor last told one of the program's windows that the pointer moved.
+// What the compositor tells the program's windows about the pointer: which one it is over, where it
+// moved to on them (as precisely as the compositor gives it) and how often it left one.
 class PointerWatch : public QObject {
 public:
     PointerWatch() { qApp->installEventFilter(this); }
 
+    struct Move {
+        QPointer<QWindow> window;
+        QPointF position; // in the window's own coordinates
+    };
     QPointer<QWindow> window;
-    QPoint position; // in the window's own coordinates
+    QList<Move> moves;
+    int leaves = 0;
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::MouseMove && watched->isWindowType()) {
-            window = static_cast<QWindow*>(watched);
-            position = static_cast<QSinglePointEvent*>(event)->position().toPoint();
+        if (!watched->isWindowType())
+            return QObject::eventFilter(watched, event);
+        auto* target = static_cast<QWindow*>(watched);
+        if (event->type() == QEvent::Enter) {
+            window = target;
+        } else if (event->type() == QEvent::Leave) {
+            if (window == target)
+                window = nullptr;
+            ++leaves;
+        } else if (event->type() == QEvent::MouseMove) {
+            window = target;
+            moves.append({target, static_cast<QSinglePointEvent*>(event)->position()});
         }
         return QObject::eventFilter(watched, event);
     }
@@ -91,6 +119,7 @@ private slots:
 private:
     Form1& form() { return m_windows->mainWindow(); }
     QWidget* openThroughMenu(const QString& window);
+    void findOrigin(QPoint inside);
     void pointMenuTitle(const QMenu* menu);
 
     std::unique_ptr<GameWindows> m_windows;
@@ -135,11 +164,57 @@ void GnomeWindowsTest::pointMenuTitle(const QMenu* menu)
 {
     const QMenuBar* bar = form().menuBar();
     const QRect title = bar->actionGeometry(menu->menuAction()).translated(bar->mapTo(&form(), QPoint()));
-    m_pointer.window = nullptr;
-    QVERIFY(movePointer(m_origin + title.center()));
-    QTRY_VERIFY(!m_pointer.window.isNull());
-    QVERIFY2(m_pointer.window == form().windowHandle() && title.contains(m_pointer.position),
-             qPrintable(menu->title() + QStringLiteral(" is out of reach")));
+    const QPoint target = title.center();
+    QVERIFY(movePointer(m_origin + target));
+    // Reports of the move before may still be on their way: the one that counts is of the last pixel.
+    const auto lastMoveIsOnTarget = [this, target] {
+        const auto& moves = m_pointer.moves;
+        return !moves.isEmpty() && moves.last().window == form().windowHandle() &&
+               moves.last().position == QPointF(target);
+    };
+    QTRY_VERIFY2(lastMoveIsOnTarget(), qPrintable(menu->title() + QStringLiteral(" is out of reach")));
+}
+
+// Finds where the main window's client area starts on the output, from where the compositor says
+// the pointer at `inside` is on it, and leaves the pointer there. mutter zooms a window in from its
+// centre as it appears, for a quarter of a second, and meanwhile reports the pointer through the
+// zoom: a reading counts once a one-pixel step reads as one pixel.
+void GnomeWindowsTest::findOrigin(QPoint inside)
+{
+    const QPoint outside(1279, 899); // the output's bottom-right corner, away from every window
+    const auto leaveAll = [this, outside] {
+        const int leaves = m_pointer.leaves;
+        QVERIFY(jumpPointer(outside));
+        // Nothing to wait for when the pointer was over none of the windows.
+        if (!m_pointer.window.isNull())
+            QTRY_VERIFY2(m_pointer.leaves > leaves && m_pointer.window.isNull(),
+                         "a window covers the output's corner");
+    };
+    const QDeadlineTimer deadline(5000);
+    for (;;) {
+        leaveAll();
+        if (QTest::currentTestFailed())
+            return;
+        m_pointer.moves.clear();
+        QVERIFY(jumpPointer(inside - QPoint(2, 0)));
+        QTRY_VERIFY2(m_pointer.window == form().windowHandle(),
+                     "the main window is covered at the output's centre");
+        QVERIFY(stepPointerRight());
+        QVERIFY(stepPointerRight());
+        // Leaving again closes the reports of the two steps: the compositor sends them in order.
+        leaveAll();
+        if (QTest::currentTestFailed())
+            return;
+        const auto& moves = m_pointer.moves;
+        QVERIFY(moves.size() >= 2 && moves.last().window == form().windowHandle());
+        if (moves.last().position - moves[moves.size() - 2].position == QPointF(1, 0)) {
+            m_origin = inside - moves.last().position.toPoint();
+            break;
+        }
+        QVERIFY2(!deadline.hasExpired(), "the main window is still being zoomed in");
+    }
+    QVERIFY(jumpPointer(inside));
+    QTRY_VERIFY(m_pointer.window == form().windowHandle());
 }
 
 void GnomeWindowsTest::oneClickOnTheMainWindowBringsItsMenusBack_data()
@@ -181,12 +256,9 @@ void GnomeWindowsTest::oneClickOnTheMainWindowBringsItsMenusBack()
     // centre of the output lies inside the main window wherever mutter puts it (the window is more
     // than half the output's size each way) and outside the corner where the other one went: one
     // click there, where the compositor says the pointer is over the main window.
-    const QPoint centre(640, 450);
-    m_pointer.window = nullptr;
-    QVERIFY(movePointer(centre));
-    QTRY_VERIFY(!m_pointer.window.isNull());
-    QVERIFY2(m_pointer.window == form().windowHandle(), "the main window is covered at the output's centre");
-    m_origin = centre - m_pointer.position;
+    findOrigin(QPoint(640, 450));
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(click());
     QTRY_VERIFY(m_activations.activated == &form());
     QCOMPARE(opened->isVisible(), staysOpen);
