@@ -45,8 +45,8 @@ bool xdotool(const QStringList& arguments)
            process.exitCode() == 0;
 }
 
-// mutter tells a window about a pointer that jumps onto it, but not about one that jumps within it;
-// the last pixel is a real motion, which it always passes on.
+// A jump onto a window may reach it as an entry alone; the last pixel is a real motion, which mutter
+// always passes on as one.
 bool movePointer(QPoint to)
 {
     return xdotool({QStringLiteral("mousemove"), QString::number(to.x() - 1), QString::number(to.y()),
