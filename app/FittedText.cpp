@@ -35,13 +35,11 @@ void fitLabel(QLabel* label, const QFont& designed)
     }));
 }
 
-void fitTextBox(QPlainTextEdit* box, const QFont& designed)
+void setFittedLines(QPlainTextEdit* box, const QStringList& lines, const QFont& designed)
 {
+    box->setPlainText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
     const qreal margin = box->document()->documentMargin();
     const QSizeF room = QSizeF(box->contentsRect().size()) - QSizeF(2 * margin, 2 * margin);
-    QStringList lines = box->toPlainText().split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
     box->setFont(largestFitting(designed, [&](const QFontMetricsF& metrics) {
         for (const QString& line : lines) {
             if (metrics.horizontalAdvance(line) > room.width())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QStringList>
 
 class QLabel;
 class QPlainTextEdit;
@@ -14,8 +15,8 @@ namespace glintrow {
 // A one-line label: its text within its contents.
 void fitLabel(QLabel* label, const QFont& designed);
 
-// A box of lines without scroll bars: every line of its text on one line of the box, and all of
-// them in sight.
-void fitTextBox(QPlainTextEdit* box, const QFont& designed);
+// A box of lines without scroll bars: shows `lines`, each ending in a line break, every one on one
+// line of the box and all of them in sight.
+void setFittedLines(QPlainTextEdit* box, const QStringList& lines, const QFont& designed);
 
 } // namespace glintrow

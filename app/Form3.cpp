@@ -122,10 +122,7 @@ void Form3::setUpText1()
     Text1->document()->setDocumentMargin(2);
     const QFont designed = makeFont(QStringLiteral("Tahoma"), 11.25, false);
     const qreal lineWidth = Text1->contentsRect().width() - 2 * Text1->document()->documentMargin();
-    // Every line ends with a line break, the last one too.
-    Text1->setPlainText(creditsLines(QFontMetricsF(designed), lineWidth).join(QLatin1Char('\n')) +
-                        QLatin1Char('\n'));
-    fitTextBox(Text1, designed);
+    setFittedLines(Text1, creditsLines(QFontMetricsF(designed), lineWidth), designed);
     // Read-only, yet the caret can be placed and text selected and copied.
     Text1->setReadOnly(true);
     Text1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

@@ -12,12 +12,12 @@
 
 namespace glintrow {
 
-void prepareApplication(QApplication& application)
+void prepareApplication(QApplication& application, EarlyWords& words)
 {
     application.setApplicationName(QStringLiteral("Glintrow"));
     QGuiApplication::setDesktopFileName(QLatin1String(project::kAppId));
     // Before any window exists: each takes its words and pictures as it is made.
-    useLanguage(languageFromLocaleSettings());
+    words.useInApplication();
 }
 
 std::unique_ptr<GameWindows> showMainWindow(const StartOptions& options)

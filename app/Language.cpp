@@ -75,6 +75,27 @@ bool isShipped(const QString& language)
                          QStringLiteral(".qm"));
 }
 
+// `loadedCatalogue`, the game's catalogue of `language` when it has been read already, is taken as
+// it is rather than read again.
+void useCatalogues(const QString& language, std::unique_ptr<QTranslator> loadedCatalogue)
+{
+    dropCatalogues();
+    current = language;
+    setPictureLanguage(language);
+    if (language.isEmpty())
+        return;
+    // The toolkit's own words, such as those of a text box's context menu, come from the system's
+    // catalogues where they are installed; without them those few words stay English. Installed
+    // first, it is asked last: the game's own texts never look into it.
+    toolkitCatalogue = installed(QStringLiteral("qtbase_") + language, toolkitCatalogueDirectory());
+    if (loadedCatalogue != nullptr && QCoreApplication::installTranslator(loadedCatalogue.get())) {
+        loadedCatalogue->setParent(QCoreApplication::instance());
+        gameCatalogue = loadedCatalogue.release();
+    } else {
+        gameCatalogue = installed(kCataloguePrefix + language, kCatalogues);
+    }
+}
+
 } // namespace
 
 QStringList shippedLanguages()
@@ -112,16 +133,7 @@ QString languageFromLocaleSettings()
 
 void useLanguage(const QString& language)
 {
-    dropCatalogues();
-    current = language;
-    setPictureLanguage(language);
-    if (language.isEmpty())
-        return;
-    // The toolkit's own words, such as those of a text box's context menu, come from the system's
-    // catalogues where they are installed; without them those few words stay English. Installed
-    // first, it is asked last: the game's own texts never look into it.
-    toolkitCatalogue = installed(QStringLiteral("qtbase_") + language, toolkitCatalogueDirectory());
-    gameCatalogue = installed(kCataloguePrefix + language, kCatalogues);
+    useCatalogues(language, nullptr);
 }
 
 QString currentLanguage()
@@ -143,6 +155,12 @@ EarlyWords::~EarlyWords() = default;
 QString EarlyWords::game(const char* context, const char* source) const
 {
     return translatedOr(game_.get(), context, source);
+}
+
+void EarlyWords::useInApplication()
+{
+    useCatalogues(language_, std::move(game_));
+    toolkit_.reset();
 }
 
 QString EarlyWords::toolkit(const char* context, const char* source) const

@@ -44,6 +44,10 @@ public:
     // first asked: only a printed help asks.
     QString toolkit(const char* context, const char* source) const;
 
+    // Hands the language on to the application once it exists, with the catalogue already read;
+    // the early words are English after it.
+    void useInApplication();
+
 private:
     QString language_;
     std::unique_ptr<QTranslator> game_;

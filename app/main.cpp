@@ -11,7 +11,7 @@
 int main(int argc, char* argv[])
 {
     // Before the application object: --help, --version and a wrong option need no display.
-    const glintrow::EarlyWords words(glintrow::languageFromLocaleSettings());
+    glintrow::EarlyWords words(glintrow::languageFromLocaleSettings());
     const glintrow::CommandLine commandLine =
         glintrow::readCommandLine(glintrow::argumentList(argc, argv), words);
     if (commandLine.exitStatus)
@@ -22,7 +22,7 @@ int main(int argc, char* argv[])
     glintrow::beginOpeningDisplay(words);
     QApplication application(argc, argv);
     glintrow::endOpeningDisplay();
-    glintrow::prepareApplication(application);
+    glintrow::prepareApplication(application, words);
     const std::unique_ptr<glintrow::GameWindows> windows = glintrow::showMainWindow(commandLine.options);
     return application.exec();
 }

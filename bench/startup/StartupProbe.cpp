@@ -10,14 +10,14 @@
 
 int main(int argc, char* argv[])
 {
-    const glintrow::EarlyWords words(glintrow::languageFromLocaleSettings());
+    glintrow::EarlyWords words(glintrow::languageFromLocaleSettings());
     const glintrow::CommandLine commandLine =
         glintrow::readCommandLine(glintrow::argumentList(argc, argv), words);
     if (commandLine.exitStatus)
         return glintrow::printAndEnd(commandLine);
     glintrow::leaveFramesToCompositor(argc, argv);
     QApplication application(argc, argv);
-    glintrow::prepareApplication(application);
+    glintrow::prepareApplication(application, words);
     // Watching before the window exists: its first paint may come as soon as it is shown.
     FirstPaintQuits quitter("PicBack");
     application.installEventFilter(&quitter);

@@ -20,7 +20,8 @@ int main(int argc, char* argv[])
     }
     const QString expected =
         QString::fromLocal8Bit(argv[1]) == QLatin1String("en") ? QString() : QString::fromLocal8Bit(argv[1]);
-    glintrow::prepareApplication(application);
+    glintrow::EarlyWords words(glintrow::languageFromLocaleSettings());
+    glintrow::prepareApplication(application, words);
     const QString chosen = glintrow::currentLanguage();
     if (chosen != expected) {
         std::fprintf(stderr, "chose \"%s\", expected \"%s\"\n", qPrintable(chosen), qPrintable(expected));
