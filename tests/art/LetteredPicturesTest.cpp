@@ -58,6 +58,23 @@ QImage lettered(const QString& language, const char* name, int scale)
     return art_test::loadPicture(language + QLatin1Char('/') + QLatin1String(name), scale);
 }
 
+// Runs `check` on every lettered picture that a language ships, at 1x and 2x, traced by its name.
+void forEachShipped(const std::function<void(const Lettered&, int scale, const QImage& own)>& check)
+{
+    for (const QString& language : languages()) {
+        for (const Lettered& picture : kLettered) {
+            for (int scale : {1, 2}) {
+                const QImage own = lettered(language, picture.name, scale);
+                if (own.isNull())
+                    continue;
+                SCOPED_TRACE(
+                    QStringLiteral("%1/%2 at %3x").arg(language, picture.name).arg(scale).toStdString());
+                check(picture, scale, own);
+            }
+        }
+    }
+}
+
 } // namespace
 
 TEST(LetteredPictures, everyShippedLanguageHasSomeOfItsOwn)
@@ -74,65 +91,46 @@ TEST(LetteredPictures, everyShippedLanguageHasSomeOfItsOwn)
 
 TEST(LetteredPictures, eachIsItsEnglishTwinsSizeOnTheSameGroundWithOtherWords)
 {
-    for (const QString& language : languages()) {
-        for (const Lettered& picture : kLettered) {
-            for (int scale : {1, 2}) {
-                const QImage own = lettered(language, picture.name, scale);
-                if (own.isNull())
-                    continue;
-                SCOPED_TRACE(
-                    QStringLiteral("%1/%2 at %3x").arg(language, picture.name).arg(scale).toStdString());
-                const QImage english = art_test::loadPicture(picture.name, scale);
-                EXPECT_EQ(own.size(), english.size());
-                EXPECT_EQ(own.format(), english.format());
-                EXPECT_NE(own, english);
-                if (own.size() != english.size())
-                    continue; // already failed, and the rows below would not line up
-                // Outside the words' room both are the same ground: the scene, the ellipse, its rim.
-                // Only pixels that differ can break that, so only they are asked where they stand.
-                const QImage ownPixels = art_test::argbPixels(own);
-                const QImage englishPixels = art_test::argbPixels(english);
-                for (int y = 0; y < own.height(); ++y) {
-                    const QRgb* ownRow = art_test::pixelRow(ownPixels, y);
-                    const QRgb* englishRow = art_test::pixelRow(englishPixels, y);
-                    for (int x = 0; x < own.width(); ++x) {
-                        if (ownRow[x] != englishRow[x] &&
-                            !picture.room((x + 0.5) / scale, (y + 0.5) / scale)) {
-                            ASSERT_EQ(ownRow[x], englishRow[x]) << x << "," << y;
-                        }
-                    }
+    forEachShipped([](const Lettered& picture, int scale, const QImage& own) {
+        const QImage english = art_test::loadPicture(picture.name, scale);
+        EXPECT_EQ(own.size(), english.size());
+        EXPECT_EQ(own.format(), english.format());
+        EXPECT_NE(own, english);
+        if (own.size() != english.size())
+            return; // already failed, and the rows below would not line up
+        // Outside the words' room both are the same ground: the scene, the ellipse, its rim.
+        // Only pixels that differ can break that, so only they are asked where they stand.
+        const QImage ownPixels = art_test::argbPixels(own);
+        const QImage englishPixels = art_test::argbPixels(english);
+        for (int y = 0; y < own.height(); ++y) {
+            const QRgb* ownRow = art_test::pixelRow(ownPixels, y);
+            const QRgb* englishRow = art_test::pixelRow(englishPixels, y);
+            for (int x = 0; x < own.width(); ++x) {
+                if (ownRow[x] != englishRow[x] && !picture.room((x + 0.5) / scale, (y + 0.5) / scale)) {
+                    ASSERT_EQ(ownRow[x], englishRow[x]) << x << "," << y;
                 }
             }
         }
-    }
+    });
 }
 
 TEST(LetteredPictures, everyStrokeStaysInsideItsRoom)
 {
-    for (const QString& language : languages()) {
-        for (const Lettered& picture : kLettered) {
-            for (int scale : {1, 2}) {
-                const QImage own = lettered(language, picture.name, scale);
-                if (own.isNull())
+    forEachShipped([](const Lettered& picture, int scale, const QImage& own) {
+        int ink = 0;
+        const QImage pixels = art_test::argbPixels(own);
+        for (int y = 0; y < own.height(); ++y) {
+            const QRgb* row = art_test::pixelRow(pixels, y);
+            for (int x = 0; x < own.width(); ++x) {
+                if (brightness(row[x]) <= picture.inkAbove)
                     continue;
-                SCOPED_TRACE(
-                    QStringLiteral("%1/%2 at %3x").arg(language, picture.name).arg(scale).toStdString());
-                int ink = 0;
-                const QImage pixels = art_test::argbPixels(own);
-                for (int y = 0; y < own.height(); ++y) {
-                    const QRgb* row = art_test::pixelRow(pixels, y);
-                    for (int x = 0; x < own.width(); ++x) {
-                        if (brightness(row[x]) <= picture.inkAbove)
-                            continue;
-                        ++ink;
-                        const double centreX = (x + 0.5) / scale;
-                        const double centreY = (y + 0.5) / scale;
-                        ASSERT_TRUE(picture.room(centreX, centreY)) << "lettering at " << x << "," << y;
-                    }
-                }
-                // Words, not a speck: about as much ink as the English words have.
-                EXPECT_GT(ink / (scale * scale), 300);
+                ++ink;
+                const double centreX = (x + 0.5) / scale;
+                const double centreY = (y + 0.5) / scale;
+                ASSERT_TRUE(picture.room(centreX, centreY)) << "lettering at " << x << "," << y;
             }
         }
-    }
+        // Words, not a speck: about as much ink as the English words have.
+        EXPECT_GT(ink / (scale * scale), 300);
+    });
 }

@@ -4,14 +4,11 @@
 #include "BoardCells.h"
 #include "CellWidget.h"
 #include "Form1.h"
-#include "Form2.h"
-#include "Form3.h"
 #include "Game.h"
 #include "GameScene.h"
 #include "GameWindows.h"
 #include "MainMenu.h"
 #include "PictureBox.h"
-#include "PromoWindow.h"
 #include "SessionBus.h"
 #include "ShownWindows.h"
 #include "WindowActions.h"
@@ -24,10 +21,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
-
-#include <array>
-#include <functional>
-#include <utility>
 
 using namespace glintrow;
 using namespace glintrow::test;
@@ -141,30 +134,11 @@ void DesktopTest::closingEndsTheProgramWithEveryWindowOpen()
     if (managerActivates)
         QTRY_VERIFY(activations.activated == &form);
     const MainMenu& menu = form.menu();
-    const SecondaryWindows& others = shown.windows.secondaryWindows();
-    const std::array<std::pair<QAction*, std::function<QWidget*()>>, 4> openings{{
-        {menu.mnuHelpTutorial,
-         [&] {
-             return others.howToPlayWindow();
-         }},
-        {menu.mnuHelpAbout,
-         [&] {
-             return others.aboutWindow();
-         }},
-        {menu.otherGames[0],
-         [&] {
-             return others.promoWindow(0);
-         }},
-        {menu.otherGames[1],
-         [&] {
-             return others.promoWindow(1);
-         }},
-    }};
-    for (const auto& [command, window] : openings) {
-        command->trigger();
-        QVERIFY(QTest::qWaitForWindowExposed(window()));
+    for (const char* name : {"How to play", "About", "promotion 0", "promotion 1"}) {
+        QWidget* window = openThroughMenu(shown.windows, QLatin1String(name));
+        QVERIFY(QTest::qWaitForWindowExposed(window));
         if (managerActivates)
-            QTRY_VERIFY(activations.activated == window());
+            QTRY_VERIFY(activations.activated == window);
     }
 
     QTimer::singleShot(0, &form, [&] {

@@ -6,14 +6,12 @@
 #include "ActivationWatch.h"
 #include "CommandLine.h"
 #include "Form1.h"
-#include "Form2.h"
-#include "Form3.h"
 #include "GameStart.h"
 #include "GameWindows.h"
 #include "KeepModulesMapped.h"
 #include "MainMenu.h"
-#include "PromoWindow.h"
 #include "WaylandFrames.h"
+#include "WindowActions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,7 +24,6 @@
 #include <QTest>
 #include <QWindow>
 
-#include <functional>
 #include <memory>
 
 using namespace glintrow;
@@ -118,7 +115,6 @@ private slots:
 
 private:
     Form1& form() { return m_windows->mainWindow(); }
-    QWidget* openThroughMenu(const QString& window);
     void findOrigin(QPoint inside);
     void pointMenuTitle(const QMenu* menu);
 
@@ -223,31 +219,14 @@ void GnomeWindowsTest::oneClickOnTheMainWindowBringsItsMenusBack_data()
     QTest::addColumn<bool>("staysOpen"); // How to play and About hide as the main window becomes active
     QTest::newRow("How to play") << QStringLiteral("How to play") << false;
     QTest::newRow("About") << QStringLiteral("About") << false;
-    QTest::newRow("promotion") << QStringLiteral("promotion") << true;
-}
-
-// Opens one of the other windows through the main window's menu and returns it.
-QWidget* GnomeWindowsTest::openThroughMenu(const QString& window)
-{
-    const MainMenu& menu = form().menu();
-    SecondaryWindows& others = m_windows->secondaryWindows();
-    if (window == QLatin1String("How to play")) {
-        menu.mnuHelpTutorial->trigger();
-        return others.howToPlayWindow();
-    }
-    if (window == QLatin1String("About")) {
-        menu.mnuHelpAbout->trigger();
-        return others.aboutWindow();
-    }
-    menu.otherGames[0]->trigger();
-    return others.promoWindow(0);
+    QTest::newRow("promotion") << QStringLiteral("promotion 0") << true;
 }
 
 void GnomeWindowsTest::oneClickOnTheMainWindowBringsItsMenusBack()
 {
     QFETCH(QString, window);
     QFETCH(bool, staysOpen);
-    const QPointer<QWidget> opened = openThroughMenu(window);
+    const QPointer<QWidget> opened = test::openThroughMenu(*m_windows, window);
     QVERIFY(opened != nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(opened));
     QTRY_VERIFY(m_activations.activated == opened);

@@ -10,14 +10,13 @@
 #include "ActivationWatch.h"
 #include "CommandLine.h"
 #include "Form1.h"
-#include "Form2.h"
-#include "Form3.h"
 #include "GameStart.h"
 #include "GameWindows.h"
 #include "KeepModulesMapped.h"
 #include "MainMenu.h"
 #include "PromoWindow.h"
 #include "SessionBus.h"
+#include "WindowActions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -150,26 +149,12 @@ void WaylandFramesTest::cleanupTestCase()
     m_windows.reset();
 }
 
-// Opens one of the game's windows through its menu, as a player does, and returns it.
+// The main window, or one that the main window's menu opens, as a player does.
 QWidget* WaylandFramesTest::open(const QString& window)
 {
-    const MainMenu& menu = m_windows->mainWindow().menu();
-    SecondaryWindows& others = m_windows->secondaryWindows();
-    if (window == QLatin1String("How to play")) {
-        menu.mnuHelpTutorial->trigger();
-        return others.howToPlayWindow();
-    }
-    if (window == QLatin1String("About")) {
-        menu.mnuHelpAbout->trigger();
-        return others.aboutWindow();
-    }
-    for (int index = 0; index < 2; ++index) {
-        if (window == QStringLiteral("promotion %1").arg(index)) {
-            menu.otherGames[static_cast<std::size_t>(index)]->trigger();
-            return others.promoWindow(index);
-        }
-    }
-    return &m_windows->mainWindow();
+    if (window == QLatin1String("main"))
+        return &m_windows->mainWindow();
+    return test::openThroughMenu(*m_windows, window);
 }
 
 void WaylandFramesTest::everyWindowHasOneFrame_data()

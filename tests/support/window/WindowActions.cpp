@@ -3,10 +3,16 @@
 #include "BoardCells.h"
 #include "CellWidget.h"
 #include "Form1.h"
+#include "Form2.h"
+#include "Form3.h"
 #include "GameScene.h"
+#include "GameWindows.h"
+#include "MainMenu.h"
 #include "PictureBox.h"
+#include "PromoWindow.h"
 #include "StepChoices.h"
 
+#include <QAction>
 #include <QScreen>
 #include <QTest>
 
@@ -61,6 +67,27 @@ const QPixmap* highlighted(const Form1& form, int value)
 QList<CellWidget*> cellsOnScene(const Form1& form)
 {
     return form.scene().PicBack->findChildren<CellWidget*>(Qt::FindDirectChildrenOnly);
+}
+
+QWidget* openThroughMenu(GameWindows& windows, const QString& name)
+{
+    const MainMenu& menu = windows.mainWindow().menu();
+    SecondaryWindows& others = windows.secondaryWindows();
+    if (name == QLatin1String("How to play")) {
+        menu.mnuHelpTutorial->trigger();
+        return others.howToPlayWindow();
+    }
+    if (name == QLatin1String("About")) {
+        menu.mnuHelpAbout->trigger();
+        return others.aboutWindow();
+    }
+    for (int index = 0; index < static_cast<int>(menu.otherGames.size()); ++index) {
+        if (name == QStringLiteral("promotion %1").arg(index)) {
+            menu.otherGames[static_cast<std::size_t>(index)]->trigger();
+            return others.promoWindow(index);
+        }
+    }
+    return nullptr;
 }
 
 bool isCentredOnScreen(const QWidget* window)

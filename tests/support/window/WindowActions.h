@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QPoint>
+#include <QString>
 
 class QPixmap;
 class QWidget;
@@ -11,6 +12,7 @@ class QWidget;
 namespace glintrow {
 class CellWidget;
 class Form1;
+class GameWindows;
 } // namespace glintrow
 
 namespace glintrow::test {
@@ -37,6 +39,10 @@ const QPixmap* highlighted(const Form1& form, int value);
 
 // The cells of both boards as they stand on the scene.
 QList<CellWidget*> cellsOnScene(const Form1& form);
+
+// Opens a window through its command in the main window's menu, as a player does, and returns it:
+// "How to play", "About", "promotion 0" or "promotion 1". Null for any other name.
+QWidget* openThroughMenu(GameWindows& windows, const QString& name);
 
 // Centred on its screen's available area, to the pixel that an odd size leaves over.
 bool isCentredOnScreen(const QWidget* window);
